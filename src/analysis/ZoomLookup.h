@@ -13,6 +13,9 @@ struct ZoomElement
     /// The clarity weight of the column, 0 ... 1.
     float corr = 0;
     QColor color;
+    /// The levels of its loudest chunk, from which the weight and the colour follow.
+    float loudestRmsDb = 0;
+    float loudestCorrelation = 0;
     int noteIndex = -1;
     int midChunk = 0;
     /// The element has been filled.

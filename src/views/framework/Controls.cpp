@@ -1,0 +1,35 @@
+#include "views/framework/Controls.h"
+
+#include <QFrame>
+#include <QSizeGrip>
+#include <qwt_wheel.h>
+
+QwtWheel* makeWheel(const WheelSettings& settings)
+{
+    auto* wheel = new QwtWheel;
+    wheel->setOrientation(settings.orientation);
+    wheel->setWheelWidth(settings.wheelWidth);
+    wheel->setRange(settings.minimum, settings.maximum);
+    wheel->setSingleStep(settings.step);
+    wheel->setPageStepCount(settings.pageSize);
+    wheel->setValue(settings.value);
+    wheel->setToolTip(settings.toolTip);
+    return wheel;
+}
+
+QFrame* sunkenFrame(QWidget* canvas)
+{
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::WinPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    tightLayout<QVBoxLayout>(frame)->addWidget(canvas);
+    return frame;
+}
+
+QSizeGrip* makeSizeGrip()
+{
+    constexpr int side = 15;
+    auto* grip = new QSizeGrip(nullptr);
+    grip->setFixedSize(side, side);
+    return grip;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QString>
+
+class QFrame;
+class QSizeGrip;
+class QwtWheel;
+
+/// The small parts that view windows are put together from. Each belongs to the layout that it is added to.
+
+struct WheelSettings
+{
+    Qt::Orientation orientation = Qt::Vertical;
+    /// In pixels.
+    int wheelWidth = 14;
+    double minimum = 0;
+    double maximum = 1;
+    double step = 0.1;
+    /// In steps.
+    int pageSize = 1;
+    double value = 0;
+    QString toolTip;
+};
+
+[[nodiscard]] QwtWheel* makeWheel(const WheelSettings& settings);
+
+/// A sunken frame, two pixels wide, that `canvas` fills.
+[[nodiscard]] QFrame* sunkenFrame(QWidget* canvas);
+
+/// A size grip of 15 by 15 pixels.
+[[nodiscard]] QSizeGrip* makeSizeGrip();
+
+/// A layout without margins or spacing.
+template <typename Layout>
+[[nodiscard]] Layout* tightLayout(QWidget* owner = nullptr)
+{
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}

@@ -1,0 +1,32 @@
+#include "views/framework/LEDIndicator.h"
+
+#include <QPainter>
+
+LEDIndicator::LEDIndicator(const QString& name, const QColor& onColor, const QColor& offColor,
+                           QWidget* parent)
+    : QWidget(parent)
+    , onColor_(onColor)
+    , offColor_(offColor)
+{
+    setObjectName(name);
+    setMinimumSize(15, 25);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LEDIndicator::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    update();
+}
+
+void LEDIndicator::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), active_ ? onColor_ : offColor_);
+    painter.setPen(palette().color(QPalette::BrightText));
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(width() / 2 - metrics.horizontalAdvance(objectName()) / 2,
+                     height() / 2 + metrics.height() / 4, objectName());
+}

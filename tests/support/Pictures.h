@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+/// Shows widgets, looks at what they draw, and works them as a user would. Needs a display.
+
+/// Shows a window at this size and waits until it is on the screen.
+void showAt(QWidget& window, QSize size);
+
+/// What the widget draws now, OpenGL canvases and their texts included, in device pixels.
+[[nodiscard]] QImage grabPicture(QWidget& widget);
+
+/// Whether no component differs by more than `tolerance`.
+[[nodiscard]] bool isNear(const QColor& a, const QColor& b, int tolerance = 8);
+
+/// The pixels near a colour, row by row. A null area stands for the whole picture.
+[[nodiscard]] std::vector<QPoint> findPixels(const QImage& picture, const QColor& colour, QRect area = {},
+                                             int tolerance = 8);
+[[nodiscard]] int countPixels(const QImage& picture, const QColor& colour, QRect area = {},
+                              int tolerance = 8);
+/// The smallest rectangle round those pixels; null when there are none.
+[[nodiscard]] QRect boundsOfPixels(const QImage& picture, const QColor& colour, QRect area = {},
+                                   int tolerance = 8);
+
+// The left mouse button and the wheel, at positions in the widget.
+
+void pressMouse(QWidget& widget, QPoint position, Qt::KeyboardModifiers modifiers = {});
+void moveMouse(QWidget& widget, QPoint position, Qt::MouseButtons held = Qt::NoButton);
+void releaseMouse(QWidget& widget, QPoint position);
+/// Presses, moves in two steps, and releases.
+void dragMouse(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {});
+/// One notch away from the user has a delta of 120.
+void turnWheel(QWidget& widget, QPoint position, int delta, Qt::KeyboardModifiers modifiers = {});

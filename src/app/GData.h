@@ -88,7 +88,7 @@ public:
     void setBisectionSteps(int steps) { bisectionSteps_ = steps; }
     void setFastRepeats(int repeats) { fastRepeats_ = repeats; }
 
-    // Opening, recording, saving and closing (GDataFiles.cpp).
+    // Opening and recording (GDataOpening.cpp).
 
     /// Opens a WAV file, analyses all of it and makes its first channel active. A failure is reported to the
     /// user and gives null.
@@ -99,11 +99,14 @@ public:
     /// True while openFile() analyses. Meanwhile opening, recording and closing are refused.
     [[nodiscard]] bool isAnalysing() const { return analysing_; }
 
+    // Saving and closing (GDataSaving.cpp).
+
     enum class Outcome { Failed = -1, Done = 0, Cancelled = 1 };
 
     /// Asks for a new name, and whether to overwrite; null when the user cancels.
     [[nodiscard]] QString saveFileAsk(const QString& oldFilename);
-    /// Moves the sound's file. A null name counts as cancelled.
+    /// Moves the sound's file. A null name counts as cancelled. It fails for the name of another unsaved
+    /// recording or of a temporary copy, since closing that sound would delete what was saved.
     Outcome saveFile(SoundFile* sound, const QString& newFilename);
     void saveActiveFile();
     /// Failed means a null sound. When saving fails the user is told, and the close counts as cancelled.
@@ -237,9 +240,11 @@ private:
     void reportUnwritable(const std::string& path);
     void showError(const QString& text) const;
 
-    [[nodiscard]] bool isListed(const SoundFile* sound) const;
+    [[nodiscard]] bool willBeDeleted(const QString& path, const SoundFile* except) const;
     void stopIfUsing(const SoundFile* sound);
     Outcome saveUnderChosenName(SoundFile* sound);
+    /// Deletes the sound, and then its file.
+    static void discard(std::unique_ptr<SoundFile> sound);
 
     [[nodiscard]] bool openDevice(int mode, const PcmFormat& format, int framesPerBuffer);
     void moveTo(double t);
@@ -247,6 +252,7 @@ private:
 
     [[nodiscard]] ChunkSizes chunkSizes() const;
     [[nodiscard]] PcmFormat recordingFormat() const;
+    void rescore();
 
     std::unique_ptr<QSettings> settings_;
     AnalysisSettings analysisSettings_;
@@ -261,6 +267,7 @@ private:
     std::vector<Channel*> channels_;
     unsigned nextColor_ = 0;
     bool analysing_ = false;
+    bool lastRunRecorded_ = false;
     double leftTime_ = 0;
     double rightTime_ = 5;
 

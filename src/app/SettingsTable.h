@@ -34,6 +34,9 @@ struct FolderSetting
     const char* key;
 };
 
+/// The unit of an analysis size. Any other text means samples.
+inline constexpr const char* millisecondsUnit = "milli-seconds";
+
 namespace setting {
 
 // clang-format off
@@ -58,10 +61,10 @@ inline constexpr IntSetting    bitsPerSample            {"Sound/bitsPerSample", 
 inline constexpr BoolSetting   muteOutput               {"Sound/muteOutput", true};
 
 inline constexpr IntSetting    bufferSizeValue          {"Analysis/bufferSizeValue", 48, 1, 99'999};
-inline constexpr TextSetting   bufferSizeUnit           {"Analysis/bufferSizeUnit", "milli-seconds"};
+inline constexpr TextSetting   bufferSizeUnit           {"Analysis/bufferSizeUnit", millisecondsUnit};
 inline constexpr BoolSetting   bufferSizeRound          {"Analysis/bufferSizeRound", true};
 inline constexpr IntSetting    stepSizeValue            {"Analysis/stepSizeValue", 24, 1, 99'999};
-inline constexpr TextSetting   stepSizeUnit             {"Analysis/stepSizeUnit", "milli-seconds"};
+inline constexpr TextSetting   stepSizeUnit             {"Analysis/stepSizeUnit", millisecondsUnit};
 inline constexpr BoolSetting   stepSizeRound            {"Analysis/stepSizeRound", true};
 inline constexpr BoolSetting   doingHarmonicAnalysis    {"Analysis/doingHarmonicAnalysis", true};
 inline constexpr BoolSetting   doingFreqAnalysis        {"Analysis/doingFreqAnalysis", true};

@@ -1,0 +1,128 @@
+#include "analysis/Files.h"
+#include "app/GData.h"
+#include "app/UserPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString nativePath(const std::string& filename)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(filename.c_str()));
+}
+
+} // namespace
+
+QString GData::saveFileAsk(const QString& oldFilename)
+{
+    const QString chosen = prompts_ ? prompts_->askSaveFileName() : QString();
+    if (chosen.isNull())
+        return {};
+    QString path = QDir::toNativeSeparators(chosen);
+    if (path != oldFilename && QFile::exists(path) && !prompts_->askOverwrite(path))
+        return {};
+    return path;
+}
+
+bool GData::willBeDeleted(const QString& path, const SoundFile* except) const
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const auto isTarget = [&target](const std::string& filename) {
+        return QFileInfo(nativePath(filename)).canonicalFilePath() == target;
+    };
+    return !target.isEmpty() && std::ranges::any_of(soundFiles_, [&](const auto& sound) {
+        return isTarget(sound->filteredFilename())
+               || (sound.get() != except && !sound->saved() && isTarget(sound->filename()));
+    });
+}
+
+GData::Outcome GData::saveFile(SoundFile* sound, const QString& newFilename)
+{
+    if (newFilename.isNull())
+        return Outcome::Cancelled;
+    if (willBeDeleted(newFilename, sound) || !sound->saveAs(QFile::encodeName(newFilename).toStdString()))
+        return Outcome::Failed;
+    return Outcome::Done;
+}
+
+GData::Outcome GData::saveUnderChosenName(SoundFile* sound)
+{
+    const QString oldFilename = nativePath(sound->filename());
+    const Outcome outcome = saveFile(sound, saveFileAsk(oldFilename));
+    if (outcome == Outcome::Failed)
+        showError("Error saving file '" + oldFilename + "'");
+    return outcome;
+}
+
+void GData::stopIfUsing(const SoundFile* sound)
+{
+    if (audioThread_.uses(sound))
+        stop();
+}
+
+void GData::saveActiveFile()
+{
+    SoundFile* sound = activeSoundFile();
+    if (!sound || sound->saved())
+        return;
+    stopIfUsing(sound);
+    if (saveUnderChosenName(sound) == Outcome::Done)
+        emit channelsChanged();
+}
+
+void GData::discard(std::unique_ptr<SoundFile> sound)
+{
+    const QString path = nativePath(sound->filename());
+    sound.reset();
+    QFile::remove(path);
+}
+
+GData::Outcome GData::closeFile(SoundFile* sound, SavingMode mode)
+{
+    using Answer = UserPrompts::SaveAnswer;
+
+    if (!sound)
+        return Outcome::Failed;
+    if (analysing_)
+        return Outcome::Cancelled;
+    stopIfUsing(sound);
+
+    bool keepFile = sound->saved() || mode == SavingKeep;
+    if (!keepFile && mode == SavingAsk) {
+        const QString name = nativePath(std::string(fileNamePart(sound->filename())));
+        const Answer answer = prompts_ ? prompts_->askSaveChanges(name) : Answer::Cancel;
+        if (answer == Answer::Cancel
+            || (answer == Answer::Yes && saveUnderChosenName(sound) != Outcome::Done))
+            return Outcome::Cancelled;
+        keepFile = answer == Answer::Yes;
+    }
+
+    std::unique_ptr<SoundFile> closed = removeFile(sound);
+    if (closed && !keepFile)
+        discard(std::move(closed));
+    return Outcome::Done;
+}
+
+void GData::closeActiveFile()
+{
+    closeFile(activeSoundFile(), savingMode_);
+    view_->doUpdate();
+    doChunkUpdate();
+}
+
+bool GData::closeAllFiles()
+{
+    if (analysing_)
+        return false;
+    while (!soundFiles_.empty()) {
+        if (closeFile(soundFiles_.front().get(), savingMode_) != Outcome::Done)
+            return false;
+    }
+    // The views that follow the chunk would otherwise go on showing the last sound.
+    doChunkUpdate();
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <qwt_slider.h>
+
+/// Shows the current time within the time range of all sounds, and lets the user drag it.
+class TimeSlider : public QwtSlider
+{
+public:
+    explicit TimeSlider(QWidget* parent);
+
+    /// In seconds.
+    void setTimeRange(double left, double right);
+};

@@ -1,0 +1,51 @@
+#include "mainwindow/ViewFactory.h"
+
+#include "mainwindow/OpenFiles.h"
+#include "views/pitch/VolumeMeterView.h"
+
+#include <algorithm>
+
+namespace {
+
+/// `extra` is whatever the view's constructor takes after the ID and the parent.
+template <typename ViewClass, auto... extra>
+QWidget* make(int viewID, QWidget* parent)
+{
+    return new ViewClass(viewID, parent, extra...);
+}
+
+struct ViewMaker
+{
+    int viewID;
+    QWidget* (*make)(int viewID, QWidget* parent);
+};
+
+// clang-format off
+constexpr auto viewMakers = std::to_array<ViewMaker>({
+    {ViewOpenFiles,    make<OpenFiles>},
+
+    // Pitch
+    {ViewVolumeMeter,  make<VolumeMeterView>},
+
+    // Harmonics
+
+    // Waveform and spectrum
+
+    // Score
+
+    // Vibrato
+});
+// clang-format on
+
+} // namespace
+
+bool canCreateView(int viewID)
+{
+    return std::ranges::count(viewMakers, viewID, &ViewMaker::viewID) > 0;
+}
+
+QWidget* createView(int viewID, QWidget* parent)
+{
+    const auto* maker = std::ranges::find(viewMakers, viewID, &ViewMaker::viewID);
+    return maker != viewMakers.end() ? maker->make(viewID, parent) : nullptr;
+}

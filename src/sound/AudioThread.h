@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -26,7 +28,7 @@ public:
     void setEventReceiver(QObject* receiver);
 
     /// Starts a run. The last one has been joined, and the control's soundMode and audioStream are set.
-    /// Recording needs a stream. A sound that is played along with a recording stands at chunk 0.
+    /// Recording needs a stream. A sound that is played along with a recording plays from its start.
     void launch(SoundFile* playFile, SoundFile* recordFile);
     void launchEmpty();
     /// Also ends a wait for the device. Any thread may call it.
@@ -53,6 +55,7 @@ private:
     [[nodiscard]] bool recordStep(int frames);
     [[nodiscard]] int idleSteps() const;
     void sleepInPlaceOfDevice();
+    void sleepUnlessStopped(std::chrono::milliseconds duration);
     void paceUpdates();
     void finishRun();
     void post(QEvent::Type type);
@@ -67,6 +70,7 @@ private:
 
     /// Guards the two pointers below, and is never held for long.
     std::mutex mutex_;
+    std::condition_variable stopSignal_;
     QObject* receiver_ = nullptr;
     /// The stream that a stop request has to interrupt.
     AudioStream* streamInUse_ = nullptr;

@@ -44,9 +44,9 @@ public:
     // Opening and closing (SoundFile.cpp). A failure leaves the sound released and no new file behind.
 
     /// Fails with Refused or CannotCreate. analyseWholeFile() comes next.
-    SoundResult openExisting(const std::string& filename, const ChunkSizes& sizes = {});
+    SoundResult openExisting(const std::string& name, const ChunkSizes& sizes = {});
     /// Fails with CannotCreate, also when the name is taken or the format cannot be written.
-    SoundResult createForRecording(const std::string& filename, const PcmFormat& format, int windowSize,
+    SoundResult createForRecording(const std::string& name, const PcmFormat& format, int windowSize,
                                    int stepSize);
     /// Stops the audio thread if it has this sound, closes both files and removes the temporary copy.
     void release();
@@ -111,6 +111,11 @@ private:
     void printSummary(const char* heading, const ChunkGeometry& geometry) const;
     void stopAudioThread();
 
+    /// Fills up with silence what the stream does not deliver.
+    static int readBlock(SoundStream& stream, SampleBlocks& blocks, int frames);
+    /// Without a stream every frame counts as written.
+    static int writeBlock(SoundStream* stream, const SampleBlocks& blocks, int frames);
+
     // The caller of these holds the SoundLock.
     int readBothFiles(int frames);
     void highPassInput(int frames);
@@ -118,7 +123,9 @@ private:
     void shiftAllChannels(int frames);
     int readAndCopy(int frames);
     void appendBlock(int frames);
+    void keepForOutput(int frames);
 
+    bool captureBlock(AudioStream& device, int frames, const char* lossMessage);
     bool storeRecordedBlock(int frames);
 
     SoundFileOptions options_;

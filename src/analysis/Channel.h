@@ -112,6 +112,7 @@ public:
     [[nodiscard]] bool isNoteStartChunk(int chunk) const;
 
     /// Starts, continues or ends a note at a new chunk. `periodDiff` is how far the period moved over it.
+    /// A chunk without a period belongs to no note.
     void decideNoteState(int chunk, float periodDiff);
     /// Lets the current note search a new chunk for vibrato turning points.
     void feedNoteVibrato(int chunk);
@@ -177,6 +178,10 @@ public:
     ZoomLookup amplitudeZoomLookup;
 
 private:
+    /// The two spans of the pitch statistics.
+    static constexpr double longTermSeconds = 0.8;
+    static constexpr double shortTermSeconds = 0.08;
+
     /// The leading chunks of the current note that a refresh would leave as they are.
     struct SettledChunks
     {

@@ -29,6 +29,10 @@ struct ChunkAnalysis
     /// Recomputes the two score levels from the other levels and the current thresholds.
     void computeNoteScores(const AnalysisSettings& settings);
 
+    /// The index of the period candidate nearest to `lag`, the shorter of two equally near. There must be
+    /// one.
+    [[nodiscard]] int nearestCandidate(float lag) const;
+
     /// One value for each AmplitudeMode. AmpRms is 20 log10 of the mean square: twice the RMS level in dB.
     std::array<float, amplitudeModeCount> levels{};
 

@@ -16,6 +16,9 @@ inline constexpr double maxPitch = 128;
 
 [[nodiscard]] double freqToPitch(double frequency);
 
+/// The same kept in 0 ... maxPitch; 0 for what is not a positive frequency.
+[[nodiscard]] float freqToBoundedPitch(double frequency);
+
 inline constexpr std::array<const char*, semitonesPerOctave> noteNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                                           "F#", "G",  "G#", "A",  "A#", "B"};
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QSizeGrip>
+#include <QWheelEvent>
 #include <qwt_wheel.h>
 
 QwtWheel* makeWheel(const WheelSettings& settings)
@@ -15,6 +16,12 @@ QwtWheel* makeWheel(const WheelSettings& settings)
     wheel->setValue(settings.value);
     wheel->setToolTip(settings.toolTip);
     return wheel;
+}
+
+int wheelDelta(const QWheelEvent& event)
+{
+    const QPoint delta = event.angleDelta();
+    return delta.y() == 0 && event.modifiers().testFlag(Qt::AltModifier) ? delta.x() : delta.y();
 }
 
 QFrame* sunkenFrame(QWidget* canvas)

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QSizeGrip;
+class QWheelEvent;
 class QwtWheel;
 
 /// The small parts that view windows are put together from. Each belongs to the layout that it is added to.
@@ -24,6 +25,12 @@ struct WheelSettings
 };
 
 [[nodiscard]] QwtWheel* makeWheel(const WheelSettings& settings);
+
+/// One notch of a mouse wheel, turned away from the user.
+inline constexpr int wheelNotch = 120;
+
+/// How far the mouse wheel was turned, also while Alt makes the toolkit report it as sideways.
+[[nodiscard]] int wheelDelta(const QWheelEvent& event);
 
 /// A sunken frame, two pixels wide, that `canvas` fills.
 [[nodiscard]] QFrame* sunkenFrame(QWidget* canvas);

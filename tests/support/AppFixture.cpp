@@ -1,5 +1,7 @@
 #include "support/AppFixture.h"
 
+#include "support/WaveFiles.h"
+
 #include <QDir>
 #include <QTest>
 
@@ -102,11 +104,7 @@ void AppFixture::restart()
 QString AppFixture::writeSound(const QString& name, const std::vector<Samples>& channels, int rate) const
 {
     QString path = pathOf(name);
-    const PcmFormat format{.freq = rate, .channels = static_cast<int>(channels.size()), .bits = 16};
-    const int frames = static_cast<int>(channels.front().size());
-    WaveStream stream;
-    EXPECT_TRUE(stream.open_for_writing(QFile::encodeName(path).toStdString(), format));
-    EXPECT_EQ(stream.write_float_channels(channels, frames), frames);
+    writeWave(path, channels, rate);
     return path;
 }
 

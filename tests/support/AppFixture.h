@@ -30,6 +30,12 @@ public:
     MOCK_METHOD(void, showError, (const QString& text), (override));
 };
 
+/// Matches a QString that contains a text.
+MATCHER_P(Mentions, text, "")
+{
+    return arg.contains(text);
+}
+
 /// A running application without a main window: a QApplication, and a GData with its centred View, whose
 /// settings store and folders are the test's own. It answers the custom events as the main window does, until
 /// a real one attaches itself. Needs a display.

@@ -14,12 +14,14 @@ constexpr int vibratoFitGap = 2;
 /// A fit with this mean squared residual, in semitones squared, or more is no vibrato.
 constexpr double worstVibratoError = 1;
 
-/// Turns periods into pitches in place. A period of less than a sample is no measurement and counts as
-/// `fallback`.
-void periodsToPitches(std::span<float> values, int rate, float fallback)
+/// Turns periods near `period` into pitches, in place. One of less than a sample is no measurement and
+/// counts as `period`.
+void periodsToPitches(std::span<float> values, int rate, float period)
 {
+    constexpr float semitonesPerNeper = semitonesPerOctave / std::numbers::ln2_v<float>;
+    const auto pitch = static_cast<float>(freqToPitch(static_cast<double>(rate) / period));
     for (float& value : values)
-        value = static_cast<float>(freqToPitch(rate / (value >= 1 ? value : fallback)));
+        value = pitch - semitonesPerNeper * naturalLog(value >= 1 ? value / period : 1);
 }
 
 void filterPitches(Filter& filter, std::span<const float> pitches, std::span<float> out)

@@ -119,7 +119,7 @@ float MyTransforms::estimatePeriodDrift(std::span<const float> window, float per
         return 0;
     }
     const int wholePeriod = floorToInt(period);
-    if (wholePeriod < periodSearchRadius)
+    if (wholePeriod <= periodSearchRadius)
         return 0;
 
     const int overlap = std::max(size / 4, wholePeriod);

@@ -26,11 +26,12 @@ void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
     const auto bins = static_cast<float>(logarithmic.size());
     const float logOfBins = std::log10(bins);
     const float gain = 99 * 2 / bins;
-    const float inverseLog100 = 1 / std::log(100.0F);
+    constexpr float inverseLn100 = std::numbers::log10e_v<float> / 2;
     for (size_t i = 0; i < logarithmic.size(); ++i) {
         const float p = logarithmic[i];
-        compressed[i] = std::log(1 + gain * std::sqrt(p)) * inverseLog100;
-        logarithmic[i] = p > 0 ? std::min(std::log10(p) / 2 - logOfBins, 0.0F) : static_cast<float>(floorDb);
+        const float level = std::min(naturalLog(p) * inverseLn100 - logOfBins, 0.0F);
+        compressed[i] = naturalLog(1 + gain * std::sqrt(p)) * inverseLn100;
+        logarithmic[i] = p > 0 ? level : static_cast<float>(floorDb);
     }
 }
 
@@ -38,7 +39,7 @@ void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
 
 void MyTransforms::applyHannWindow(std::span<float> block) const
 {
-    std::ranges::transform(block, hannWindow_, block.begin(), std::multiplies());
+    std::transform(block.begin(), block.end(), hannWindow_.begin(), block.begin(), std::multiplies());
 }
 
 void MyTransforms::analyseSpectrum(Channel& channel, std::span<const float> window, int chunk,

@@ -1,8 +1,6 @@
 #include "analysis/Numeric.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <numeric>
 
 namespace {

@@ -9,6 +9,6 @@ inline constexpr int periodSearchRadius = 4;
 ///
 /// periods[j] is the lag at which the stretch of period + overlap samples from sample j best matches itself,
 /// by the normalised square difference, refined between lags by a parabola.
-/// Both `period` and `overlap` are at least periodSearchRadius, and the signal holds
+/// `period` is at least periodSearchRadius, `overlap` is more, and the signal holds
 /// period + overlap + periods.size() samples.
 void trackPeriod(std::span<const float> signal, int period, int overlap, std::span<float> periods);

@@ -3,6 +3,7 @@
 #include "analysis/Numeric.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -12,12 +13,33 @@ float sampleNear(std::span<const float> values, int index)
     return values[std::clamp(index, 0, static_cast<int>(values.size()) - 1)];
 }
 
-float interpolateLinear(std::span<const float> values, float x)
+/// Works in three passes, because only the fetching of the neighbours cannot be vectorised.
+/// Positions between -1 and 0 extend the line through the first two samples.
+void resampleLinearly(std::span<const float> source, std::span<float> out, float start, float step)
 {
-    const int i = truncToInt(x);
-    if (i < 0 || i >= std::ssize(values) - 1)
-        return sampleNear(values, i);
-    return values[i] + (x - i) * (values[i + 1] - values[i]);
+    const int last = static_cast<int>(source.size()) - 1;
+    if (last == 0) {
+        std::ranges::fill(out, source.front());
+        return;
+    }
+
+    constexpr int blockSize = 256;
+    std::array<int, blockSize> indices;
+    std::array<float, blockSize> fractions;
+    std::array<std::array<float, 2>, blockSize> neighbours;
+    for (int first = 0; first < std::ssize(out); first += blockSize) {
+        const int count = std::min<int>(blockSize, out.size() - first);
+        for (int k = 0; k < count; ++k) {
+            const float wanted = start + (first + k) * step;
+            const float position = wanted > -1 ? std::min<float>(wanted, last) : 0;
+            indices[k] = static_cast<int>(std::min<float>(position, last - 1));
+            fractions[k] = position - indices[k];
+        }
+        for (int k = 0; k < count; ++k)
+            std::memcpy(&neighbours[k], &source[indices[k]], sizeof(neighbours[k]));
+        for (int k = 0; k < count; ++k)
+            out[first + k] = neighbours[k][0] + fractions[k] * (neighbours[k][1] - neighbours[k][0]);
+    }
 }
 
 } // namespace
@@ -57,11 +79,14 @@ void resampleArray(std::span<const float> source, std::span<float> out, float st
 {
     const int count = static_cast<int>(out.size());
     const float step = length / count;
+    if (mode == Interpolation::Linear) {
+        resampleLinearly(source, out, start, step);
+        return;
+    }
     for (int k = 0; k < count; ++k) {
         const float position = start + k * step;
-        out[k] = mode == Interpolation::Linear    ? interpolateLinear(source, position)
-                 : mode == Interpolation::BSpline ? interpolateBSpline(source, position)
-                                                  : interpolateCubic(source, position);
+        out[k] = mode == Interpolation::BSpline ? interpolateBSpline(source, position)
+                                                : interpolateCubic(source, position);
     }
 }
 

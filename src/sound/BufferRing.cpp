@@ -6,10 +6,9 @@
 namespace {
 
 /// Patience is counted in naps rather than by the clock, so that a program that was suspended does not blame
-/// the device. One that has yet to start, such as a wireless headset, gets longer.
+/// the device. It is generous, because a wireless headset can take seconds to start.
 constexpr std::chrono::milliseconds nap{100};
-constexpr int napsUntilLost = 15;
-constexpr int napsUntilFirstCall = 50;
+constexpr int napsUntilLost = 40;
 
 } // namespace
 
@@ -30,7 +29,7 @@ bool BufferRing::waitUntil(Lock& lock, Condition condition)
         const std::uint64_t calls = deviceCalls_;
         if (changed_.wait_for(lock, nap, [&] { return deviceCalls_ != calls || interrupted_ || lost_; }))
             idleNaps = 0;
-        else if (++idleNaps >= (calls > 0 ? napsUntilLost : napsUntilFirstCall))
+        else if (++idleNaps >= napsUntilLost)
             lost_ = true;
     }
     return true;

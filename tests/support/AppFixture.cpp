@@ -60,11 +60,6 @@ std::unique_ptr<QApplication> makeApplication()
 
 } // namespace
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
-}
-
 SoundSystem& noSoundSystem()
 {
     static NoSoundSystem system;

@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "app/UserPrompts.h"
 #include "support/Signals.h"
+#include "support/Waiting.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,10 +13,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-
-/// Runs the event loop until the condition holds. False when it never does.
-[[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
-                             std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 /// A machine without sound devices: playback runs in silence, and recording fails.
 [[nodiscard]] SoundSystem& noSoundSystem();

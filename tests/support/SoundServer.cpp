@@ -1,24 +1,25 @@
 #include "support/SoundServer.h"
 
-#include <QDeadlineTimer>
+#include "support/Waiting.h"
+
 #include <QFile>
-#include <QThread>
 
 #include <functional>
 #include <stdexcept>
 
 namespace {
 
-constexpr int patienceMilliseconds = 30000;
-
 void require(const std::function<bool()>& condition, const char* failure)
 {
-    const QDeadlineTimer deadline(patienceMilliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            throw std::runtime_error(failure);
-        QThread::msleep(10);
-    }
+    if (!waitUntil(condition))
+        throw std::runtime_error(failure);
+}
+
+void configureAlsa(const QTemporaryDir& folder, const QByteArray& configuration)
+{
+    const QString path = folder.filePath("alsa.conf");
+    writeFile(path, configuration);
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(path));
 }
 
 bool serverAnswers()
@@ -35,9 +36,7 @@ SoundServer::SoundServer(int rate, int channels)
     , channels_(channels)
 {
     const QString socket = folder_.filePath("socket");
-    const QString alsaConfiguration = folder_.filePath("alsa.conf");
-    writeFile(alsaConfiguration, "pcm.!default { type pulse }\nctl.!default { type pulse }\n");
-    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConfiguration));
+    configureAlsa(folder_, "pcm.!default { type pulse }\nctl.!default { type pulse }\n");
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
     qputenv("PULSE_COOKIE", QFile::encodeName(folder_.filePath("cookie")));
     qputenv("PULSE_SINK", "speakers");
@@ -104,7 +103,9 @@ QStringList SoundServer::clientArguments(const QString& device) const
 
 void removeSoundDevices()
 {
-    qputenv("ALSA_CONFIG_PATH", "/dev/null");
+    // PortAudio aborts on a configuration without any device, so this names one that is not there.
+    static const QTemporaryDir folder;
+    configureAlsa(folder, "pcm.!default { type hw card 999 }\n");
     qputenv("PULSE_SERVER", "unix:/dev/null");
     qputenv("JACK_DEFAULT_SERVER", "none");
 }

@@ -111,6 +111,7 @@ const ChunkAnalysis* Channel::currentChunkData() const
 
 void Channel::appendChunk(const FilterHistory& history)
 {
+    forgetColumnsFrom(chunkCount());
     chunkRecords.pushBack({});
     chunkRecords.back().savedHistoryX = history.x;
     chunkRecords.back().savedHistoryY = history.y;
@@ -176,6 +177,12 @@ void Channel::invalidateAmplitudeCache()
 {
     const ChannelLock lock(*this);
     amplitudeZoomLookup.clear();
+}
+
+void Channel::forgetColumnsFrom(int chunk)
+{
+    for (ZoomLookup* lookup : {&summaryZoomLookup, &normalZoomLookup, &amplitudeZoomLookup})
+        lookup->forgetFrom(chunk);
 }
 
 void Channel::rescoreAllChunks()

@@ -200,6 +200,9 @@ private:
 
     void storePeriodChoice(ChunkAnalysis& record, int index, const ChunkAnalysis* previousInNote) const;
 
+    /// Keeps the views' cached columns in step with a chunk that is new or has changed.
+    void forgetColumnsFrom(int chunk);
+
     void openNote(int chunk);
     void closeNote(int chunk);
     void extendNote(int chunk, float periodDiff);

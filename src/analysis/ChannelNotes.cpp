@@ -168,6 +168,7 @@ void Channel::revisitNoteBoundary(int end)
     for (int chunk = boundary; chunk <= end; ++chunk)
         takeOutOfNote(chunkRecords.element(chunk));
     restartNoteBetween(boundary, end);
+    forgetColumnsFrom(boundary);
 }
 
 int Channel::largestPitchJump(int begin, int end) const

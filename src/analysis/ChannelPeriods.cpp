@@ -59,6 +59,8 @@ bool Channel::choosePeriodNear(int chunk, float targetPeriod)
                           : record.nearestCandidate(targetPeriod);
     const bool changed = index != record.chosenCorrelationIndex;
     storePeriodChoice(record, index, isNoteStartChunk(chunk) ? nullptr : chunkData(chunk - 1));
+    if (changed)
+        forgetColumnsFrom(chunk);
     return changed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Numeric.h"
+
 #include <QColor>
 
 #include <optional>
@@ -32,6 +34,15 @@ public:
 
     void clear() { elements_.clear(); }
     void setSize(int columns) { elements_.resize(columns); }
+
+    /// Drops the columns that a new or changed chunk has a part in, and all after them.
+    void forgetFrom(int chunk)
+    {
+        // A column reaches up to two chunks into the next one.
+        constexpr int overlap = 2;
+        if (zoomLevel_ && !elements_.empty())
+            setSize(bounded(floorToInt((chunk - overlap) / *zoomLevel_), 0, size()));
+    }
 
     /// `zoomLevel` is in chunks for each column.
     void setZoomLevel(double zoomLevel)

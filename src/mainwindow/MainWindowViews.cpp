@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ViewFactory.h"
 #include "mainwindow/Workspace.h"
+#include "views/pitch/FreqView.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +32,11 @@ QWidget* MainWindow::openView(int viewID)
     QWidget* view = createView(viewID, topLevel ? nullptr : theWorkspace_);
     if (!view)
         return nullptr;
+
+    if (auto* contour = qobject_cast<FreqView*>(view)) {
+        connect(this, &MainWindow::zoomInPressed, contour, &FreqView::zoomIn);
+        connect(this, &MainWindow::zoomOutPressed, contour, &FreqView::zoomOut);
+    }
 
     if (topLevel) {
         std::erase(topLevelViews_, nullptr);

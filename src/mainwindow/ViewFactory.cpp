@@ -1,6 +1,8 @@
 #include "mainwindow/ViewFactory.h"
 
 #include "mainwindow/OpenFiles.h"
+#include "views/pitch/FreqView.h"
+#include "views/pitch/SummaryView.h"
 #include "views/pitch/VolumeMeterView.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     {ViewOpenFiles,    make<OpenFiles>},
 
     // Pitch
+    {ViewFreq,         make<FreqView>},
+    {ViewSummary,      make<SummaryView>},
     {ViewVolumeMeter,  make<VolumeMeterView>},
 
     // Harmonics

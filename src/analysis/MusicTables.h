@@ -10,6 +10,7 @@
 /// Pitches are note numbers as real numbers: 69 is the A of 440 Hz and an octave has 12.
 
 inline constexpr int semitonesPerOctave = 12;
+inline constexpr double centsPerSemitone = 100;
 
 /// The top of the pitch range; the bottom is 0.
 inline constexpr double maxPitch = 128;

@@ -63,6 +63,11 @@ void BitmapFont::buildGlyphs(double pixelRatio)
         glyphs_.push_back(renderGlyph(QChar(code), font_, pixelRatio));
 }
 
+int BitmapFont::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
 void BitmapFont::beginGlyphText(int width, int height)
 {
     if (const double pixelRatio = currentPixelRatio(width); pixelRatio != pixelRatio_)

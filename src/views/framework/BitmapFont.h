@@ -24,6 +24,9 @@ class BitmapFont
 public:
     explicit BitmapFont(const QFont& font);
 
+    /// In logical pixels.
+    [[nodiscard]] int textWidth(const QString& text) const;
+
     /// Prepares the current context, whose canvas has this logical size. The glyphs follow its pixel density.
     void beginGlyphText(int width, int height);
     /// (x, y) is the bottom left corner of the first character's cell, with y growing upwards.

@@ -64,3 +64,4 @@ void setGlColour(const QColor& colour);
 
 /// The clear colour of the dials and gauges: a shade below the views' background.
 [[nodiscard]] QColor gaugeBackground();
+inline constexpr QSize smallestGaugeSize(100, 75);

@@ -54,3 +54,11 @@ void VertexBatch::draw() const
     glDrawArrays(primitive_, 0, static_cast<GLsizei>(vertices_.size()));
     glPopClientAttrib();
 }
+
+void drawVertices(GLenum primitive, const QColor& colour, const QPolygonF& points)
+{
+    VertexBatch batch(primitive, colour);
+    for (const QPointF point : points)
+        batch.add(point);
+    batch.draw();
+}

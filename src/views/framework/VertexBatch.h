@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPolygonF>
 #include <QRectF>
 #include <qopengl.h>
 
@@ -41,3 +42,6 @@ private:
     std::array<GLubyte, 4> colour_{};
     std::vector<Entry> vertices_;
 };
+
+/// Draws points of one colour as a batch.
+void drawVertices(GLenum primitive, const QColor& colour, const QPolygonF& points);

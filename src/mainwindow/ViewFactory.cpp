@@ -3,7 +3,9 @@
 #include "mainwindow/OpenFiles.h"
 #include "views/pitch/FreqView.h"
 #include "views/pitch/SummaryView.h"
+#include "views/pitch/TunerView.h"
 #include "views/pitch/VolumeMeterView.h"
+#include "views/vibrato/VibratoView.h"
 
 #include <algorithm>
 
@@ -29,6 +31,7 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     // Pitch
     {ViewFreq,         make<FreqView>},
     {ViewSummary,      make<SummaryView>},
+    {ViewTuner,        make<TunerView>},
     {ViewVolumeMeter,  make<VolumeMeterView>},
 
     // Harmonics
@@ -38,6 +41,7 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     // Score
 
     // Vibrato
+    {ViewVibrato,      make<VibratoView>},
 });
 // clang-format on
 

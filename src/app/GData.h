@@ -106,7 +106,7 @@ public:
     /// Asks for a new name, and whether to overwrite; null when the user cancels.
     [[nodiscard]] QString saveFileAsk(const QString& oldFilename);
     /// Moves the sound's file. A null name counts as cancelled. It fails for the name of another unsaved
-    /// recording or of a temporary copy, since closing that sound would delete what was saved.
+    /// recording, since discarding that one would delete what was saved.
     Outcome saveFile(SoundFile* sound, const QString& newFilename);
     void saveActiveFile();
     /// Failed means a null sound. When saving fails the user is told, and the close counts as cancelled.
@@ -209,7 +209,7 @@ public:
 
     /// The active channel's period threshold in percent, or without one the default.
     [[nodiscard]] int activeIntThreshold() const;
-    void resetActiveIntThreshold(int thresholdPercentage);
+    void resetActiveIntThreshold(int thresholdPercentage) const;
 
 signals:
     void activeChannelChanged(Channel* active);
@@ -240,7 +240,7 @@ private:
     void reportUnwritable(const std::string& path);
     void showError(const QString& text) const;
 
-    [[nodiscard]] bool willBeDeleted(const QString& path, const SoundFile* except) const;
+    [[nodiscard]] bool isOtherRecording(const QString& path, const SoundFile* sound) const;
     void stopIfUsing(const SoundFile* sound);
     Outcome saveUnderChosenName(SoundFile* sound);
     /// Deletes the sound, and then its file.

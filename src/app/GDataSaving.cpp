@@ -19,7 +19,9 @@ QString nativePath(const std::string& filename)
 
 QString GData::saveFileAsk(const QString& oldFilename)
 {
-    const QString chosen = prompts_ ? prompts_->askSaveFileName() : QString();
+    if (!prompts_)
+        return {};
+    const QString chosen = prompts_->askSaveFileName();
     if (chosen.isNull())
         return {};
     QString path = QDir::toNativeSeparators(chosen);
@@ -28,15 +30,12 @@ QString GData::saveFileAsk(const QString& oldFilename)
     return path;
 }
 
-bool GData::willBeDeleted(const QString& path, const SoundFile* except) const
+bool GData::isOtherRecording(const QString& path, const SoundFile* sound) const
 {
     const QString target = QFileInfo(path).canonicalFilePath();
-    const auto isTarget = [&target](const std::string& filename) {
-        return QFileInfo(nativePath(filename)).canonicalFilePath() == target;
-    };
-    return !target.isEmpty() && std::ranges::any_of(soundFiles_, [&](const auto& sound) {
-        return isTarget(sound->filteredFilename())
-               || (sound.get() != except && !sound->saved() && isTarget(sound->filename()));
+    return !target.isEmpty() && std::ranges::any_of(soundFiles_, [&](const auto& other) {
+        return other.get() != sound && !other->saved()
+               && QFileInfo(nativePath(other->filename())).canonicalFilePath() == target;
     });
 }
 
@@ -44,7 +43,7 @@ GData::Outcome GData::saveFile(SoundFile* sound, const QString& newFilename)
 {
     if (newFilename.isNull())
         return Outcome::Cancelled;
-    if (willBeDeleted(newFilename, sound) || !sound->saveAs(QFile::encodeName(newFilename).toStdString()))
+    if (isOtherRecording(newFilename, sound) || !sound->saveAs(QFile::encodeName(newFilename).toStdString()))
         return Outcome::Failed;
     return Outcome::Done;
 }

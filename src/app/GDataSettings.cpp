@@ -166,7 +166,7 @@ int GData::activeIntThreshold() const
     return roundToInt(channel->intThreshold * 100.0);
 }
 
-void GData::resetActiveIntThreshold(int thresholdPercentage)
+void GData::resetActiveIntThreshold(int thresholdPercentage) const
 {
     if (Channel* channel = activeChannel())
         channel->applyThresholdPercentage(thresholdPercentage);

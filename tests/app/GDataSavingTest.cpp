@@ -106,15 +106,14 @@ TEST_F(GDataSavingTest, AFailedSaveCanBeTriedAgain)
     EXPECT_TRUE(tempFiles().empty());
 }
 
-TEST_F(GDataSavingTest, ARecordingMayKeepItsNameButNotTakeOneThatClosingWouldDelete)
+TEST_F(GDataSavingTest, ARecordingMayKeepItsNameButNotTakeThatOfAnotherRecording)
 {
     const SoundFile& first = record();
     gdata->stop();
     SoundFile& second = record();
     gdata->stop();
 
-    for (const std::string& name : {first.filename(), first.filteredFilename(), second.filteredFilename()})
-        EXPECT_EQ(gdata->saveFile(&second, QFile::decodeName(name.c_str())), Outcome::Failed) << name;
+    EXPECT_EQ(gdata->saveFile(&second, fileOf(first)), Outcome::Failed);
 
     const QString own = fileOf(second);
     EXPECT_CALL(prompts, askSaveChanges(_)).WillOnce(Return(Answer::Yes));
@@ -122,6 +121,15 @@ TEST_F(GDataSavingTest, ARecordingMayKeepItsNameButNotTakeOneThatClosingWouldDel
     gdata->closeActiveFile();
     EXPECT_EQ(gdata->activeSoundFile(), &first);
     EXPECT_TRUE(holdsTake(own));
+}
+
+TEST_F(GDataSavingTest, ARecordingSavedOverItsTemporaryCopyOutlivesTheClose)
+{
+    SoundFile& sound = record();
+    const QString copy = QFile::decodeName(sound.filteredFilename().c_str());
+    ASSERT_EQ(gdata->saveFile(&sound, copy), Outcome::Done);
+    gdata->closeActiveFile();
+    EXPECT_TRUE(holdsTake(copy));
 }
 
 TEST_F(GDataSavingTest, ClosingAllStopsAtTheFirstCancelAndQuittingKeepsTheRest)

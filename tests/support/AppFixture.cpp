@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <array>
+#include <dlfcn.h>
+#include <link.h>
 #include <stdexcept>
 
 namespace {
@@ -42,8 +44,24 @@ void confineTo(const QString& folder)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder + "/.config");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + "/.config");
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    // Otherwise showing a window talks to the desktop's message bus, or starts one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
+/// The graphics driver is unloaded along with the application, and the leak checker would then take whatever
+/// its globals point to for a leak.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 std::unique_ptr<QApplication> makeApplication()
@@ -84,6 +102,7 @@ AppFixture::~AppFixture()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     data_.reset();
     receiver_.reset();
+    keepLibrariesLoaded();
     application_.reset();
     QDir::setCurrent(previousFolder_);
 }

@@ -1,6 +1,12 @@
 #include "mainwindow/ViewFactory.h"
 
 #include "mainwindow/OpenFiles.h"
+#include "views/harmonic/HBlockView.h"
+#include "views/harmonic/HBubbleView.h"
+#include "views/harmonic/HCircleView.h"
+#include "views/harmonic/HStackView.h"
+#include "views/harmonic/HTrackView.h"
+#include "views/harmonic/PianoView.h"
 #include "views/pitch/FreqView.h"
 #include "views/pitch/SummaryView.h"
 #include "views/pitch/TunerView.h"
@@ -35,6 +41,12 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     {ViewVolumeMeter,  make<VolumeMeterView>},
 
     // Harmonics
+    {ViewHTrack,       make<HTrackView>},
+    {ViewHBlock,       make<HBlockView>},
+    {ViewHStack,       make<HStackView>},
+    {ViewHBubble,      make<HBubbleView>},
+    {ViewHCircle,      make<HCircleView>},
+    {ViewPiano,        make<PianoView>},
 
     // Waveform and spectrum
 

@@ -1,0 +1,34 @@
+#include "views/harmonic/HarmonicHistory.h"
+
+#include "views/framework/ActiveChannel.h"
+
+namespace {
+
+ChunkHarmonics copyHarmonics(const Channel& channel, int chunk)
+{
+    const ChunkAnalysis* record = channel.chunkData(chunk);
+    ChunkHarmonics copy{chunk, record != nullptr, record ? record->fundamentalFreq : 0, {}};
+    if (copy.fundamentalFreq > 0) {
+        copy.harmonics.resize(record->harmonicFrequencies.size());
+        for (size_t j = 0; j < copy.harmonics.size(); ++j) {
+            copy.harmonics[j] = {record->harmonicFrequencies[j], record->harmonicAmplitudesDb[j],
+                                 record->harmonicAmplitudes[j]};
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+HarmonicHistory copyHarmonicHistory(int chunksBack, int count)
+{
+    const ActiveChannel channel;
+    if (!channel)
+        return {};
+
+    const int first = channel->parent->currentChunk() - chunksBack;
+    HarmonicHistory history(count);
+    for (int i = 0; i < count; ++i)
+        history[i] = copyHarmonics(*channel, first + i);
+    return history;
+}

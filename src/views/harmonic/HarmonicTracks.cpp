@@ -1,0 +1,117 @@
+#include "views/harmonic/HarmonicTracks.h"
+
+#include "analysis/MusicTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int chunksPerTimeLine = 16;
+
+/// One harmonic in every chunk of a history; nothing where it does not show.
+using Crest = std::vector<std::optional<TrackPoint>>;
+
+Crest crestOf(const HarmonicHistory& history, size_t index, float threshold)
+{
+    Crest crest(history.size());
+    for (int row = 0; row < std::ssize(history); ++row) {
+        if (index >= history[row].harmonics.size())
+            continue;
+        const Harmonic& harmonic = history[row].harmonics[index];
+        if (harmonic.amplitude > threshold && harmonic.frequency > 0) {
+            crest[row] =
+                TrackPoint{static_cast<float>(freqToPitch(harmonic.frequency)),
+                           harmonic.amplitude - threshold, static_cast<float>(row + 1 - std::ssize(history))};
+        }
+    }
+    return crest;
+}
+
+bool isJump(float from, float to)
+{
+    return std::abs(to - from) >= 1;
+}
+
+TrackPoint footOf(TrackPoint point)
+{
+    point.height = 0;
+    return point;
+}
+
+void finishRun(TrackRun& run, std::vector<TrackRun>& runs)
+{
+    if (run.size() > 1)
+        runs.push_back(run);
+    run.clear();
+}
+
+std::vector<TrackRun> wallsOf(const Crest& crest)
+{
+    std::vector<TrackRun> walls;
+    TrackRun run;
+    for (const std::optional<TrackPoint>& point : crest) {
+        if (point && (run.empty() || !isJump(run.back().pitch, point->pitch)))
+            run.push_back(*point);
+        else
+            finishRun(run, walls);
+    }
+    finishRun(run, walls);
+    return walls;
+}
+
+/// `lastPitch` is that of the point shown last, in this track or the one before. An outline starts only near
+/// it, which spares stray points a line of their own.
+std::vector<TrackRun> outlinesOf(const Crest& crest, float& lastPitch)
+{
+    std::vector<TrackRun> outlines;
+    TrackRun run;
+    const auto dropToFloor = [&] {
+        if (!run.empty())
+            run.push_back(footOf(run.back()));
+        finishRun(run, outlines);
+    };
+
+    for (const std::optional<TrackPoint>& point : crest) {
+        if (!point) {
+            dropToFloor();
+        } else if (isJump(std::exchange(lastPitch, point->pitch), point->pitch)) {
+            finishRun(run, outlines);
+        } else {
+            if (run.empty())
+                run.push_back(footOf(*point));
+            run.push_back(*point);
+        }
+    }
+    dropToFloor();
+    return outlines;
+}
+
+} // namespace
+
+std::vector<HarmonicTrack> traceTracks(const HarmonicHistory& history, float threshold)
+{
+    size_t trackCount = 0;
+    for (const ChunkHarmonics& chunk : history)
+        trackCount = std::max(trackCount, chunk.harmonics.size());
+
+    std::vector<HarmonicTrack> tracks;
+    float lastPitch = 0;
+    for (size_t index = 0; index < trackCount; ++index) {
+        const Crest crest = crestOf(history, index, threshold);
+        tracks.push_back({wallsOf(crest), outlinesOf(crest, lastPitch)});
+    }
+    return tracks;
+}
+
+std::vector<int> timeLinePositions(const HarmonicHistory& history)
+{
+    std::vector<int> positions;
+    for (const ChunkHarmonics& chunk : history) {
+        if (chunk.analysed && chunk.chunk % chunksPerTimeLine == 0)
+            positions.push_back(chunk.chunk - history.back().chunk - 1);
+    }
+    return positions;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "views/harmonic/HarmonicHistory.h"
+
+#include <vector>
+
+/// The shape of the walls that the harmonics trace behind the 3-D keyboard.
+
+struct TrackPoint
+{
+    float pitch;
+    /// The amplitude above the threshold.
+    float height;
+    /// In chunks: 0 for the last one of the history, and negative before it.
+    float z;
+
+    bool operator==(const TrackPoint&) const = default;
+};
+
+/// An unbroken stretch of a track, the oldest point first.
+using TrackRun = std::vector<TrackPoint>;
+
+/// A harmonic shows while its amplitude is above the threshold, and its runs break where its pitch jumps by a
+/// semitone or more.
+struct HarmonicTrack
+{
+    /// The top edges of its walls.
+    std::vector<TrackRun> walls;
+    /// Lines that rise from the floor, follow a top edge and, unless a jump cuts them off, drop again.
+    std::vector<TrackRun> outlines;
+};
+
+/// One track for each harmonic, the fundamental first.
+[[nodiscard]] std::vector<HarmonicTrack> traceTracks(const HarmonicHistory& history, float threshold);
+
+/// The z of a line on the floor behind every sixteenth chunk of the sound.
+[[nodiscard]] std::vector<int> timeLinePositions(const HarmonicHistory& history);

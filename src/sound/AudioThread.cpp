@@ -139,7 +139,7 @@ bool AudioThread::playStep()
     return !device || device->error() == SoundError::None;
 }
 
-bool AudioThread::recordStep(int frames)
+bool AudioThread::recordStep(int frames) const
 {
     AudioStream* device = control_.audioStream.get();
     if (!device)

@@ -52,7 +52,7 @@ private:
     /// False ends the run.
     [[nodiscard]] bool stepChunk();
     [[nodiscard]] bool playStep();
-    [[nodiscard]] bool recordStep(int frames);
+    [[nodiscard]] bool recordStep(int frames) const;
     [[nodiscard]] int idleSteps() const;
     void sleepInPlaceOfDevice();
     void sleepUnlessStopped(std::chrono::milliseconds duration);

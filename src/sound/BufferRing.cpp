@@ -59,7 +59,7 @@ void BufferRing::drain(int silentFrames)
 {
     Lock lock(mutex_);
     released_ = pushed_;
-    [[maybe_unused]] const bool heard =
+    if (pushed_ > 0)
         waitUntil(lock, [&] { return ready() == 0 && silenceFetched_ >= format_.bytesIn(silentFrames); });
 }
 
@@ -89,10 +89,12 @@ int BufferRing::deliver(std::span<const std::byte> bytes)
 int BufferRing::fetch(std::span<std::byte> bytes)
 {
     const std::lock_guard lock(mutex_);
-    const std::size_t count = pop(bytes);
+    const bool isFillingUp = popped_ == 0 && room() > 0 && silenceFetched_ < storage_.size();
+    const std::size_t count = isFillingUp ? 0 : pop(bytes);
     const auto silence = static_cast<std::byte>(format_.bits == 8 ? PcmFormat::eightBitSilence : 0);
     std::ranges::fill(bytes.subspan(count), silence);
-    silenceFetched_ = (count > 0 ? 0 : silenceFetched_) + bytes.size() - count;
+    if (pushed_ > 0)
+        silenceFetched_ = (count > 0 ? 0 : silenceFetched_) + bytes.size() - count;
     ++deviceCalls_;
     changed_.notify_all();
     return static_cast<int>(count);

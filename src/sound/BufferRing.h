@@ -37,6 +37,8 @@ public:
     /// Hands over captured frames, and returns how many bytes found room. The rest is lost.
     int deliver(std::span<const std::byte> bytes);
     /// Takes frames to play, and returns how many bytes there were. The rest is filled with silence.
+    /// A starting device takes a lot at once and would run dry, so the first sound is held back until the
+    /// ring is full, though for no longer than the ring lasts.
     int fetch(std::span<std::byte> bytes);
     void markLost();
 
@@ -47,7 +49,7 @@ private:
     using Lock = std::unique_lock<std::mutex>;
 
     template <typename Condition>
-    [[nodiscard]] bool waitUntil(Lock& lock, Condition condition);
+    bool waitUntil(Lock& lock, Condition condition);
     [[nodiscard]] std::size_t room() const { return storage_.size() - (pushed_ - popped_); }
     [[nodiscard]] std::size_t ready() const { return released_ - popped_; }
     std::size_t push(std::span<const std::byte> bytes);
@@ -65,7 +67,7 @@ private:
     std::uint64_t pushed_ = 0;
     std::uint64_t released_ = 0;
     std::uint64_t popped_ = 0;
-    /// Bytes of silence that the device has been given since the last sound.
+    /// Bytes of silence that the device has been given since the first write, or the last sound.
     std::uint64_t silenceFetched_ = 0;
     std::uint64_t deviceCalls_ = 0;
     bool interrupted_ = false;

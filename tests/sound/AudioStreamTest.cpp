@@ -34,16 +34,19 @@ TEST_F(AudioStreamTest, AMachineWithoutDevicesListsAndOpensNone)
                 testing::EndsWith("AudioStream::open. Error opening waveOut\n"));
 }
 
-TEST(BufferRing, OnlyFullBuffersArePlayed)
+TEST(BufferRing, PlaysFullBuffersOnlyAndStartsWithAReserve)
 {
     BufferRing ring({8000, 1, 8}, 4, 2);
     const std::vector two(2, std::byte{9});
     std::vector<std::byte> played(5);
-    ring.write(two);
+    for (int i = 0; i < 3; ++i)
+        ring.write(two);
     EXPECT_EQ(ring.fetch(played), 0);
-    ring.write(two);
+    EXPECT_EQ(ring.fetch(played), 0);
     EXPECT_EQ(ring.fetch(played), 4);
     EXPECT_THAT(played, ElementsAre(two[0], two[0], two[0], two[0], std::byte{127}));
+    ring.write(two);
+    EXPECT_EQ(ring.fetch(played), 4);
 }
 
 TEST(BufferRing, AnOverrunDropsWholeFramesAndKeepsTheOldest)

@@ -142,7 +142,9 @@ TEST_F(SoundFileTest, TheNameMustEndInWav)
         writeWave(pathOf("new"), {Samples(10)});
         ASSERT_EQ(std::rename(encoded(pathOf("new")).c_str(), path.c_str()), 0);
         SoundFile file(settings, options);
-        const std::string messages = messagesOf([&] { EXPECT_EQ(bool(file.openExisting(path)), opens); });
+        SoundResult result;
+        const std::string messages = messagesOf([&] { result = file.openExisting(path); });
+        EXPECT_EQ(result.error, opens ? SoundError::None : SoundError::Refused);
         EXPECT_EQ(messages.ends_with("Cannot open file of this type. " + path + "\n"), !opens);
         std::remove(path.c_str());
     }

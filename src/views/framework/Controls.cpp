@@ -24,6 +24,11 @@ int wheelDelta(const QWheelEvent& event)
     return delta.y() == 0 && event.modifiers().testFlag(Qt::AltModifier) ? delta.x() : delta.y();
 }
 
+void keepFocusOn(QWidget* canvas)
+{
+    canvas->setFocusPolicy(Qt::StrongFocus);
+}
+
 QFrame* sunkenFrame(QWidget* canvas)
 {
     auto* frame = new QFrame;

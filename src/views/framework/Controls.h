@@ -32,6 +32,10 @@ inline constexpr int wheelNotch = 120;
 /// How far the mouse wheel was turned, also while Alt makes the toolkit report it as sideways.
 [[nodiscard]] int wheelDelta(const QWheelEvent& event);
 
+/// Lets a canvas hold its window's focus, so that the keys that move in time go on to the main window instead
+/// of working the first wheel or box. The canvas must be the first of them in the window.
+void keepFocusOn(QWidget* canvas);
+
 /// A sunken frame, two pixels wide, that `canvas` fills.
 [[nodiscard]] QFrame* sunkenFrame(QWidget* canvas);
 

@@ -9,6 +9,8 @@ WheelPanel::WheelPanel(QWidget* canvas, QWidget* parent)
     , rightColumn_(tightLayout<QVBoxLayout>())
     , bottomRow_(tightLayout<QHBoxLayout>())
 {
+    keepFocusOn(canvas);
+
     constexpr int freeSpaceStretch = 2;
     rightColumn_->addStretch(freeSpaceStretch);
     bottomRow_->addStretch(freeSpaceStretch);

@@ -21,3 +21,9 @@ std::optional<ChunkAnalysis> copyOfCurrentRecord()
         return *record;
     return std::nullopt;
 }
+
+void reanalyseCurrentChunk()
+{
+    if (const ActiveChannel channel; channel)
+        channel->reanalyseChunk(channel->parent->currentChunk());
+}

@@ -27,3 +27,6 @@ private:
 
 /// The active channel's current record, to be read without a lock.
 [[nodiscard]] std::optional<ChunkAnalysis> copyOfCurrentRecord();
+
+/// Analyses the active channel's current chunk again, so that its work arrays describe that chunk.
+void reanalyseCurrentChunk();

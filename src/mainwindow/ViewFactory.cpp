@@ -8,9 +8,16 @@
 #include "views/harmonic/HTrackView.h"
 #include "views/harmonic/PianoView.h"
 #include "views/pitch/FreqView.h"
+#include "views/pitch/PitchCompassView.h"
 #include "views/pitch/SummaryView.h"
 #include "views/pitch/TunerView.h"
 #include "views/pitch/VolumeMeterView.h"
+#include "views/score/ScoreView.h"
+#include "views/spectral/CepstrumView.h"
+#include "views/spectral/CorrelationView.h"
+#include "views/spectral/DebugView.h"
+#include "views/spectral/FFTView.h"
+#include "views/spectral/WaveView.h"
 #include "views/vibrato/VibratoView.h"
 
 #include <algorithm>
@@ -37,6 +44,7 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     // Pitch
     {ViewFreq,         make<FreqView>},
     {ViewSummary,      make<SummaryView>},
+    {ViewPitchCompass, make<PitchCompassView, PitchCompassDrawWidget::twelveNoteMode>},
     {ViewTuner,        make<TunerView>},
     {ViewVolumeMeter,  make<VolumeMeterView>},
 
@@ -49,8 +57,14 @@ constexpr auto viewMakers = std::to_array<ViewMaker>({
     {ViewPiano,        make<PianoView>},
 
     // Waveform and spectrum
+    {ViewWave,         make<WaveView>},
+    {ViewCorrelation,  make<CorrelationView>},
+    {ViewFFT,          make<FFTView>},
+    {ViewCepstrum,     make<CepstrumView>},
+    {ViewDebug,        make<DebugView>},
 
     // Score
+    {ViewScore,        make<ScoreView>},
 
     // Vibrato
     {ViewVibrato,      make<VibratoView>},

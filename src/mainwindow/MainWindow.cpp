@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 #include <cstdio>
@@ -108,6 +110,9 @@ void MainWindow::aboutPelmora()
 {
     PelmoraDialog dialog(this);
     connect(&dialog, &PelmoraDialog::licenceRequested, this, &MainWindow::aboutGPL);
+    // At the first start the window is still on its way to filling the screen, so its own centre is no guide.
+    const QRect area = isMaximized() ? screen()->availableGeometry() : geometry();
+    dialog.setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, dialog.sizeHint(), area));
     dialog.exec();
 }
 

@@ -13,6 +13,14 @@ constexpr int titlePointSize = 18;
 /// A contour is a millimetre thick, but never more than this many semitones.
 constexpr double thickestContour = 0.2;
 
+/// The page names every white key however far the view is zoomed out, so the names must shrink to fit.
+void fitFontToRows(QPainter& painter, double pixelsPerSemitone)
+{
+    QFont font = painter.font();
+    font.setPixelSize(bounded(roundToInt(pixelsPerSemitone), 1, painter.fontInfo().pixelSize()));
+    painter.setFont(font);
+}
+
 void drawTitle(QPainter& painter, const QRect& page, const QString& title)
 {
     QFont font = painter.font();
@@ -28,6 +36,7 @@ void drawPage(QPrinter& printer, QPainter& painter)
     const QRect page(0, 0, printer.width(), printer.height());
     const double zoomX = view.viewWidth() / page.width();
     const double zoomY = view.viewHeight() / page.height();
+    fitFontToRows(painter, 1 / zoomY);
     DrawWidget::drawReferenceLines(printer, painter, view.viewLeft(), 0, zoomX, view.viewBottom(), zoomY,
                                    ContourPrint);
 

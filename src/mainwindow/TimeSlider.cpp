@@ -3,6 +3,8 @@
 #include "analysis/Numeric.h"
 #include "app/GData.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr double stepSeconds = 0.0001;
@@ -10,6 +12,15 @@ constexpr int stepsPerPage = 1000;
 constexpr QSize thumbSize(60, 20);
 constexpr int troughBorder = 4;
 constexpr int smallestWidth = 200;
+constexpr double cornerRadius = 5;
+constexpr double grooveWidth = 4;
+
+void drawPlate(QPainter* painter, const QRect& area, const QColor& fill, const QColor& outline)
+{
+    painter->setPen(outline);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+}
 
 } // namespace
 
@@ -42,4 +53,27 @@ void TimeSlider::setTimeRange(double left, double right)
 {
     setScale(left, right);
     setTotalSteps(std::max(roundToInt((right - left) / stepSeconds), 1));
+}
+
+void TimeSlider::drawSlider(QPainter* painter, const QRect& trough) const
+{
+    const QPalette& colours = palette();
+    painter->setRenderHint(QPainter::Antialiasing);
+    drawPlate(painter, trough, colours.color(QPalette::Midlight).lighter(110), colours.color(QPalette::Mid));
+
+    const QRectF groove = QRectF(trough).adjusted(3 * troughBorder, 0, -3 * troughBorder, 0);
+    const QPointF thumb(handleRect().center().x(), groove.center().y());
+    painter->setPen(QPen(colours.highlight(), grooveWidth, Qt::SolidLine, Qt::RoundCap));
+    painter->drawLine(QPointF(groove.left(), thumb.y()), thumb);
+    painter->setPen(QPen(colours.mid(), grooveWidth, Qt::SolidLine, Qt::RoundCap));
+    painter->drawLine(thumb, QPointF(groove.right(), thumb.y()));
+
+    drawHandle(painter, handleRect(), transform(value()));
+}
+
+void TimeSlider::drawHandle(QPainter* painter, const QRect& thumb, int position) const
+{
+    drawPlate(painter, thumb, palette().color(QPalette::Light), palette().color(QPalette::Dark));
+    painter->fillRect(position - 1, thumb.top() + troughBorder, 2, thumb.height() - 2 * troughBorder,
+                      palette().highlight());
 }

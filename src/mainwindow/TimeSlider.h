@@ -10,4 +10,9 @@ public:
 
     /// In seconds.
     void setTimeRange(double left, double right);
+
+protected:
+    // Flat and rounded, to go with the pictures beside it.
+    void drawSlider(QPainter* painter, const QRect& trough) const override;
+    void drawHandle(QPainter* painter, const QRect& thumb, int position) const override;
 };

@@ -3,6 +3,7 @@
 #include "app/GData.h"
 #include "views/framework/ChannelWalk.h"
 #include "views/framework/VertexBatch.h"
+#include "views/pitch/AreaUnderCurve.h"
 
 namespace {
 
@@ -144,10 +145,10 @@ void AmplitudeWidget::drawFrame()
 
 void AmplitudeWidget::drawChannelAmplitudeFilled(Channel& channel) const
 {
-    VertexBatch area(GL_QUAD_STRIP, gdata->shading2Color());
+    std::vector<QPointF> outline;
     for (const AmplitudeSpan& span : traceAmplitude(channel, mapping()).spans)
-        area.addLine({span.x, yOfUnit(span.high)}, QPointF(span.x, height()));
-    area.draw();
+        outline.emplace_back(span.x, yOfUnit(span.high));
+    areaUnderCurve(outline, height(), gdata->shading2Color()).draw();
 }
 
 void AmplitudeWidget::drawChannelAmplitude(Channel& channel) const

@@ -2,10 +2,10 @@
 
 #include "app/GData.h"
 #include "views/framework/Contour.h"
+#include "views/pitch/AreaUnderCurve.h"
 
 PitchShading::PitchShading(Channel& channel, const CanvasMapping& mapping)
     : mapping_(mapping)
-    , strip_(GL_QUAD_STRIP, gdata->shading2Color())
 {
     const ChannelLock lock(channel);
     const ChannelWalk walk(channel, mapping);
@@ -17,16 +17,16 @@ PitchShading::PitchShading(Channel& channel, const CanvasMapping& mapping)
 
 void PitchShading::draw() const
 {
-    if (!extent_)
+    if (outline_.empty())
         return;
 
     VertexBatch backdrop(GL_QUADS, gdata->shading1Color());
-    backdrop.addRect(*extent_);
+    backdrop.addRect({QPointF(outline_.front().x(), 0), QPointF(outline_.back().x(), mapping_.height)});
 
     // These are the largest areas of a frame and all opaque: software OpenGL is faster without blending.
     glDisable(GL_BLEND);
     backdrop.draw();
-    strip_.draw();
+    areaUnderCurve(outline_, mapping_.height, gdata->shading2Color()).draw();
     shortTermBars_.draw();
     longTermBars_.draw();
     glEnable(GL_BLEND);
@@ -35,7 +35,7 @@ void PitchShading::draw() const
 void PitchShading::addColumns(Channel& channel, const ChannelWalk& walk)
 {
     forEachPitchColumn(channel, walk, ContourNormal, [&](int x, int /*column*/, const ZoomElement& element) {
-        addStripPoint(x, element.high);
+        outline_.emplace_back(x, mapping_.rowOfPitch(element.high));
         if (!gdata->showMeanVarianceBars() || !Channel::isNoteIndexValid(element.noteIndex))
             return;
         // A column's bars are three pixels wide, like the contour.
@@ -48,18 +48,10 @@ void PitchShading::addColumns(Channel& channel, const ChannelWalk& walk)
 void PitchShading::addChunks(const Channel& channel, const ChannelWalk& walk)
 {
     walk.forEachChunk([&](double x, const ChunkAnalysis& record) {
-        addStripPoint(roundToInt(x), scoredPitch(channel, record));
+        outline_.emplace_back(roundToInt(x), mapping_.rowOfPitch(scoredPitch(channel, record)));
         if (gdata->showMeanVarianceBars() && Channel::isNoteIndexValid(record.noteIndex))
             addBars(roundToInt(x), roundToInt(x + walk.pixelsPerChunk()), record, record.noteIndex);
     });
-}
-
-void PitchShading::addStripPoint(int x, double pitch)
-{
-    strip_.addLine(QPoint(x, mapping_.rowOfPitch(pitch)), QPoint(x, mapping_.height));
-    if (!extent_)
-        extent_.emplace(x, 0, 0, mapping_.height);
-    extent_->setRight(x);
 }
 
 void PitchShading::addBars(int left, int right, const ChunkAnalysis& record, int noteIndex)

@@ -16,12 +16,10 @@ public:
 private:
     void addColumns(Channel& channel, const ChannelWalk& walk);
     void addChunks(const Channel& channel, const ChannelWalk& walk);
-    void addStripPoint(int x, double pitch);
     void addBars(int left, int right, const ChunkAnalysis& record, int noteIndex);
 
     CanvasMapping mapping_;
-    std::optional<QRectF> extent_;
-    VertexBatch strip_;
+    std::vector<QPointF> outline_;
     VertexBatch shortTermBars_{GL_QUADS};
     VertexBatch longTermBars_{GL_QUADS};
 };

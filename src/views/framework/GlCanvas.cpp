@@ -11,6 +11,18 @@ namespace {
 /// column with every driver, and a rectangle still covers the pixels that it names.
 constexpr float pixelCentring = 7.0F / 16;
 
+/// After smooth lines and a text with new glyphs, Mesa's software renderer goes back to an old line width
+/// until the next real change. A point outside the frame, drawn at a width that nothing else uses, is such a
+/// change.
+void refreshLineState()
+{
+    constexpr float unusedWidth = 7;
+    glLineWidth(unusedWidth);
+    glBegin(GL_POINTS);
+    glVertex3f(0, 0, 2);
+    glEnd();
+}
+
 } // namespace
 
 GlCanvas::GlCanvas(Projection projection, QWidget* parent)
@@ -58,6 +70,7 @@ void GlCanvas::paintGL()
     setUpMatrices();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    refreshLineState();
     setLineWidth(1);
     drawFrame();
 

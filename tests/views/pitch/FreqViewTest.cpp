@@ -301,6 +301,16 @@ TEST_F(FreqViewTest, TheStripDrawsTheChosenMeasure)
     }
 }
 
+TEST_F(FreqViewTest, NewTextDoesNotUpsetTheNextFrame)
+{
+    open({tone(69, 4)});
+    for (int mode = 0; mode < amplitudeModeCount; ++mode) {
+        gdata->setAmplitudeMode(mode);
+        const QImage first = grabPicture(strip);
+        EXPECT_EQ(grabPicture(strip), first) << mode;
+    }
+}
+
 TEST_F(FreqViewTest, DraggingAThresholdRescoresTheContour)
 {
     open({tone(69, 4)});

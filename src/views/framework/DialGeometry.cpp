@@ -12,6 +12,8 @@ namespace {
 constexpr double radiusShare = 0.9;
 /// As a share of the radius.
 constexpr double needleHalfBase = 0.02;
+/// In pixels. It keeps the canvas's edge from cutting a gap into the rim's line.
+constexpr double rimClearance = 1;
 
 } // namespace
 
@@ -19,7 +21,7 @@ DialGeometry::DialGeometry(QSize canvas, double top)
     : width_(canvas.width())
     , radius_(radiusShare * std::max(canvas.width(), canvas.height()))
     , halfAngle_(std::asin(width_ / (2 * radius_)))
-    , centre_(width_ / 2, top - radius_)
+    , centre_(width_ / 2, top - rimClearance - radius_)
 {}
 
 QPointF DialGeometry::pointAt(double place, int tickCount, double inset) const

@@ -8,7 +8,7 @@
 class DialGeometry
 {
 public:
-    /// `top` is the height of the rim's highest point. The canvas is not empty.
+    /// The rim's highest point lies in the pixel row below `top`. The canvas is not empty.
     DialGeometry(QSize canvas, double top);
 
     [[nodiscard]] double radius() const { return radius_; }

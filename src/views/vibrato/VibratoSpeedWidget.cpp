@@ -38,6 +38,12 @@ QStringList speedLabels(int width)
     return labels;
 }
 
+/// The smallest scale that holds a width, or else the largest.
+int scaleFitting(double width)
+{
+    return *std::lower_bound(widthScales.begin(), widthScales.end() - 1, width);
+}
+
 std::optional<double> shareOfScale(double value, int top)
 {
     return value > 0 && value <= top ? std::optional(value / top) : std::nullopt;
@@ -73,8 +79,10 @@ VibratoSpeedWidget::VibratoSpeedWidget(QWidget* parent)
 void VibratoSpeedWidget::doUpdate()
 {
     const Reading reading = activeReading();
-    if (std::abs(reading.speed - shown_.speed) >= smallestChange
-        || std::abs(reading.width - shown_.width) >= smallestChange)
+    const bool moved = std::abs(reading.speed - shown_.speed) >= smallestChange
+                       || std::abs(reading.width - shown_.width) >= smallestChange;
+    // A very steady vibrato may never move, and must still get a scale that its needle fits on.
+    if (moved || scaleFitting(reading.width) > widthScale_)
         showReading(reading);
 }
 
@@ -93,11 +101,8 @@ void VibratoSpeedWidget::showReading(const Reading& reading)
 
 void VibratoSpeedWidget::adaptWidthScale(const Reading& reading)
 {
-    int scale = widthScales.front();
-    if (reading.noteIndex == shown_.noteIndex) {
-        const int fitting = *std::lower_bound(widthScales.begin(), widthScales.end() - 1, reading.width);
-        scale = std::max(widthScale_, fitting);
-    }
+    const bool sameNote = reading.noteIndex == shown_.noteIndex;
+    const int scale = sameNote ? std::max(widthScale_, scaleFitting(reading.width)) : widthScales.front();
     if (std::exchange(widthScale_, scale) != scale)
         layOutWidthDial();
 }

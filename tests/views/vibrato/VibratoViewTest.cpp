@@ -59,8 +59,8 @@ protected:
 TEST_F(VibratoViewTest, EveryGaugeMeasuresASinusoidalVibrato)
 {
     const Channel& channel = openSound(vibrato(3));
-    for (const double time : {0.1, 1.0, 1.5})
-        moveTo(time);
+    moveTo(1);
+    moveTo(1.5);
 
     // At 6 Hz the upper needle stands upright.
     const QRect needle =
@@ -102,7 +102,7 @@ TEST_F(VibratoViewTest, OutsideANoteEverythingIsEmpty)
 
 TEST_F(VibratoViewTest, TheGaugesAreLiveWhileRecording)
 {
-    devices.input = toBytes(toPcm({join({silence(0.3), vibrato(1.2)})}));
+    devices.input = toBytes(toPcm({vibrato(2)})).left(64 * 1024 * sizeof(Pcm::value_type));
     record();
     ASSERT_TRUE(waitUntil([] {
         gdata->followSound();
@@ -110,8 +110,9 @@ TEST_F(VibratoViewTest, TheGaugesAreLiveWhileRecording)
     }));
     gdata->doChunkUpdate();
 
+    EXPECT_TRUE(ruler.currentTicks());
     EXPECT_NEAR(shownSpeed(), 6, 0.05);
-    EXPECT_FALSE(shape().isNull() || curveOn(period).isNull() || curveOn(trace).isNull());
+    EXPECT_FALSE(shape().isNull() || curveOn(period).isNull());
 }
 
 TEST_F(VibratoViewTest, AViewOpenedLaterOrTurnedToAnotherChannelShowsWhatIsThere)

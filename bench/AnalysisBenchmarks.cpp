@@ -14,12 +14,6 @@ namespace {
 
 constexpr int repetitions = 9;
 
-/// Seconds of processor time for each of `count` items.
-benchmark::Counter timeForEach(double count)
-{
-    return {count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-}
-
 /// The transforms that the analysis of one chunk cannot do without, and nothing else.
 void bareTransforms(benchmark::State& state)
 {

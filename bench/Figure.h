@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,13 @@ struct Figure
     double limit;
 };
 
+/// Seconds of processor time for each of `count` items.
+[[nodiscard]] inline benchmark::Counter timeForEach(double count)
+{
+    return {count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+
 // Each registers its benchmarks and returns the figures that follow from them.
 
 [[nodiscard]] std::vector<Figure> registerAnalysisBenchmarks();
+[[nodiscard]] std::vector<Figure> registerViewBenchmarks();

@@ -66,11 +66,12 @@ int main(int argc, char** argv)
         return 1;
 
     std::vector<Figure> figures;
-    for (const auto registerBenchmarks : {registerAnalysisBenchmarks})
+    for (const auto registerBenchmarks : {registerAnalysisBenchmarks, registerViewBenchmarks})
         std::ranges::copy(registerBenchmarks(), std::back_inserter(figures));
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::ClearRegisteredBenchmarks();
     printTable(figures, collector);
     return 0;
 }

@@ -148,12 +148,17 @@ Figure registerRepaint(const LazyStage& stage, int viewID, Material material)
 {
     const std::string suffix = material == Material::Drone ? ", one note" : "";
     const auto add = [&](int seconds) {
-        std::string name = std::string("repaint/") + viewTable[viewID].className + suffix + '/' + std::to_string(seconds) + 's';
+        std::string name = std::string("repaint/") + viewTable[viewID].className + suffix + '/'
+                           + std::to_string(seconds) + 's';
         // Software OpenGL draws on threads of its own.
-        benchmark::RegisterBenchmark(name.c_str(), repaint, stage, viewID, material, seconds)->MeasureProcessCPUTime()->Iterations(40)->Repetitions(7);
+        benchmark::RegisterBenchmark(name.c_str(), repaint, stage, viewID, material, seconds)
+            ->MeasureProcessCPUTime()
+            ->Iterations(40)
+            ->Repetitions(7);
         return name;
     };
-    return {std::string("Repaint, 30 min over 10 s: ") + viewTable[viewID].title + suffix, add(longSeconds), add(shortSeconds), 1.5};
+    return {std::string("Repaint, 30 min over 10 s: ") + viewTable[viewID].title + suffix, add(longSeconds),
+            add(shortSeconds), 1.5};
 }
 
 } // namespace

@@ -53,10 +53,9 @@ void HBlockWidget::drawBlocks(const ChunkAnalysis& record, const QColor& channel
     const double tint = (dbToUnit(record.levels[AmpRms]) + record.levels[AmpCorrelation] - 1) * fullTint;
     const QColor window = palette().color(QPalette::Window);
     const QColor fill = blendColors(window, channelColour, tint);
-    const QPen outline(blendColors(window, Qt::black, tint), 0);
 
+    painter.setPen(QPen(blendColors(window, Qt::black, tint), 0));
     for (const HarmonicBlock& block : layOutBlocks(record, size())) {
-        painter.setPen(outline);
         painter.setBrush(blendColors(fill, Qt::black, block.phaseDeviation));
         // The pen adds a column on the right, and a row below that neighbouring blocks share.
         painter.drawRect(block.rect.adjusted(0, 0, block.rect.width() > 0 ? -1 : 0, 0));
@@ -66,6 +65,5 @@ void HBlockWidget::drawBlocks(const ChunkAnalysis& record, const QColor& channel
 
 void HBlockWidget::drawMark(int x, int top, int bottom)
 {
-    painter.setPen(QPen(Qt::white, 0));
-    painter.drawLine(x, top, x, bottom);
+    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), Qt::white);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/MusicTables.h"
 #include "app/GData.h"
+#include "views/harmonic/HarmonicTracks.h"
 #include "views/harmonic/SoundingNote.h"
 
 #include <QMouseEvent>
@@ -33,6 +34,28 @@ constexpr std::array<Rgb, 2> trackColours = {{{0.5F, 0.5F, 0.9F}, {0.5F, 0.9F, 0
 constexpr QColor timeLineColour(36, 36, 36);
 constexpr int outlineWidth = 2;
 
+/// How long a chunk at this z looks on the canvas, at whichever end of the keyboard it looks longer.
+double pixelsPerChunk(const QMatrix4x4& trackToCanvas, QSize canvas, int z)
+{
+    const auto lengthAt = [&](int note) {
+        const QVector3D step =
+            trackToCanvas.map(QVector3D(note, 0, z)) - trackToCanvas.map(QVector3D(note, 0, z - 1));
+        return std::hypot(step.x() * canvas.width(), step.y() * canvas.height()) / 2;
+    };
+    return std::max(lengthAt(lowestNote), lengthAt(lowestNote + keyCount));
+}
+
+void drawTimeLines(const HarmonicHistory& history)
+{
+    setGlColour(timeLineColour);
+    glBegin(GL_LINES);
+    for (const int z : timeLinePositions(history)) {
+        glVertex3i(lowestNote, 0, z);
+        glVertex3i(lowestNote + keyCount, 0, z);
+    }
+    glEnd();
+}
+
 void drawOutlines(const std::vector<HarmonicTrack>& tracks)
 {
     setGlColour(Qt::black);
@@ -48,11 +71,12 @@ void drawOutlines(const std::vector<HarmonicTrack>& tracks)
 
 void drawWall(const TrackRun& wall)
 {
-    float previousPitch = wall.front().pitch;
+    TrackPoint previous = wall.front();
     glBegin(GL_QUAD_STRIP);
     for (const TrackPoint& point : wall) {
         // A wall catches the light where its pitch moves.
-        glNormal3f(std::exchange(previousPitch, point.pitch) - point.pitch, 0, 1);
+        glNormal3f(previous.pitch - point.pitch, 0, std::max(1, point.z - previous.z));
+        previous = point;
         glVertex3f(point.pitch, point.height, point.z);
         glVertex3f(point.pitch, 0, point.z);
     }
@@ -145,26 +169,40 @@ void HTrackWidget::drawFrame()
 {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    setUpCamera();
-    setLamp(aboveAndBehind, keyboardAmbient);
-    glTranslatef(-keyboard_.width() / 2, 0, 0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(projection().constData());
+    glMatrixMode(GL_MODELVIEW);
     drawKeyboard();
     drawHistory();
 }
 
-void HTrackWidget::setUpCamera() const
+QMatrix4x4 HTrackWidget::projection() const
 {
     // Panning slides the window over the near plane, so the picture follows the mouse pixel for pixel.
     const double unitsPerPixel = nearPlaneWidth / std::max(1, width());
     const double left = (-width() / 2.0 - camera_.translateX) * unitsPerPixel;
     const double bottom = (-height() / 2.0 - camera_.translateY) * unitsPerPixel;
-    glMatrixMode(GL_PROJECTION);
-    glFrustum(left, left + nearPlaneWidth, bottom, bottom + height() * unitsPerPixel, nearPlane, farPlane);
+    QMatrix4x4 matrix;
+    matrix.frustum(left, left + nearPlaneWidth, bottom, bottom + height() * unitsPerPixel, nearPlane,
+                   farPlane);
+    return matrix;
+}
 
-    glMatrixMode(GL_MODELVIEW);
-    glTranslated(0, 0, -camera_.distanceAway);
-    glRotated(-camera_.viewAngleVertical, 1, 0, 0);
-    glRotated(camera_.viewAngleHorizontal, 0, 1, 0);
+QMatrix4x4 HTrackWidget::sceneFrame() const
+{
+    QMatrix4x4 matrix;
+    matrix.translate(0, 0, -camera_.distanceAway);
+    matrix.rotate(-camera_.viewAngleVertical, 1, 0, 0);
+    matrix.rotate(camera_.viewAngleHorizontal, 0, 1, 0);
+    return matrix;
+}
+
+QMatrix4x4 HTrackWidget::trackFrame() const
+{
+    QMatrix4x4 matrix = sceneFrame();
+    matrix.translate(-keyboard_.width() / 2 - keyboard_.keyboardOffset(), 0, 0);
+    matrix.scale(semitoneWidth, fullTrackHeight, chunkDepth);
+    return matrix;
 }
 
 void HTrackWidget::drawKeyboard()
@@ -172,32 +210,23 @@ void HTrackWidget::drawKeyboard()
     keyboard_.clearKeys();
     if (const std::optional<SoundingNote> sounding = soundingNote())
         keyboard_.pressNote(sounding->note);
+
+    glLoadMatrixf(sceneFrame().constData());
+    setLamp(aboveAndBehind, keyboardAmbient);
+    glTranslatef(-keyboard_.width() / 2, 0, 0);
     keyboard_.draw();
 }
 
 void HTrackWidget::drawHistory() const
 {
     const HarmonicHistory history = copyHarmonicHistory(historyChunks, historyChunks);
-    const std::vector<HarmonicTrack> tracks = traceTracks(history, peakThreshold_);
+    std::vector<HarmonicTrack> tracks = traceTracks(history, peakThreshold_);
+    thinOutTracks(tracks, history, std::bind_front(pixelsPerChunk, projection() * trackFrame(), size()));
 
-    // From here on x is a pitch, y an amplitude and z a number of chunks.
-    glTranslated(-keyboard_.keyboardOffset(), 0, 0);
-    glScaled(semitoneWidth, fullTrackHeight, chunkDepth);
-
+    glLoadMatrixf(trackFrame().constData());
     glDisable(GL_LIGHTING);
     drawTimeLines(history);
     setLineWidth(outlineWidth);
     drawOutlines(tracks);
     drawWalls(tracks);
-}
-
-void HTrackWidget::drawTimeLines(const HarmonicHistory& history) const
-{
-    setGlColour(timeLineColour);
-    glBegin(GL_LINES);
-    for (const int z : timeLinePositions(history)) {
-        glVertex3i(keyboard_.firstKey(), 0, z);
-        glVertex3i(keyboard_.firstKey() + keyboard_.numKeys(), 0, z);
-    }
-    glEnd();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "views/framework/GlCanvas.h"
-#include "views/harmonic/HarmonicTracks.h"
 #include "views/harmonic/KeyboardModel3D.h"
+
+#include <QMatrix4x4>
 
 #include <optional>
 
@@ -59,10 +60,14 @@ private:
         double translateY = -60;
     };
 
-    void setUpCamera() const;
+    [[nodiscard]] QMatrix4x4 projection() const;
+    /// The model-view frame in the keyboard's units, whose origin is the middle of its back edge.
+    [[nodiscard]] QMatrix4x4 sceneFrame() const;
+    /// The one in which x is a pitch, y an amplitude and z a number of chunks.
+    [[nodiscard]] QMatrix4x4 trackFrame() const;
+
     void drawKeyboard();
     void drawHistory() const;
-    void drawTimeLines(const HarmonicHistory& history) const;
 
     Camera camera_;
     float peakThreshold_ = homePeakThreshold;

@@ -1,8 +1,10 @@
 #include "views/harmonic/HarmonicTracks.h"
 
 #include "analysis/MusicTables.h"
+#include "analysis/Numeric.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,21 +12,24 @@
 namespace {
 
 constexpr int chunksPerTimeLine = 16;
+/// Thinning never joins chunks into a slice of wall that is wider than this, or that has more of them.
+constexpr double maxSlicePixels = 3;
+constexpr int maxSliceChunks = 8;
 
 /// One harmonic in every chunk of a history; nothing where it does not show.
 using Crest = std::vector<std::optional<TrackPoint>>;
 
 Crest crestOf(const HarmonicHistory& history, size_t index, float threshold)
 {
-    Crest crest(history.size());
-    for (int row = 0; row < std::ssize(history); ++row) {
+    const int rowCount = static_cast<int>(history.size());
+    Crest crest(rowCount);
+    for (int row = 0; row < rowCount; ++row) {
         if (index >= history[row].harmonics.size())
             continue;
         const Harmonic& harmonic = history[row].harmonics[index];
         if (harmonic.amplitude > threshold && harmonic.frequency > 0) {
-            crest[row] =
-                TrackPoint{static_cast<float>(freqToPitch(harmonic.frequency)),
-                           harmonic.amplitude - threshold, static_cast<float>(row + 1 - std::ssize(history))};
+            crest[row] = TrackPoint{static_cast<float>(freqToPitch(harmonic.frequency)),
+                                    harmonic.amplitude - threshold, row + 1 - rowCount};
         }
     }
     return crest;
@@ -104,6 +109,28 @@ std::vector<HarmonicTrack> traceTracks(const HarmonicHistory& history, float thr
         tracks.push_back({wallsOf(crest), outlinesOf(crest, lastPitch)});
     }
     return tracks;
+}
+
+void thinOutTracks(std::vector<HarmonicTrack>& tracks, const HarmonicHistory& history,
+                   const std::function<double(int)>& pixelsPerChunk)
+{
+    // Going by the chunk's number keeps the same points from frame to frame, so the walls do not shimmer.
+    std::vector<bool> keptAtAge(history.size());
+    for (int age = 0; age < std::ssize(history); ++age) {
+        const unsigned fitting =
+            bounded(floorToInt(maxSlicePixels / pixelsPerChunk(-age)), 1, maxSliceChunks);
+        keptAtAge[age] = (history.back().chunk - age) % static_cast<int>(std::bit_floor(fitting)) == 0;
+    }
+
+    const auto thinOut = [&](TrackRun& run) {
+        std::erase_if(run, [&, oldest = run.front().z, newest = run.back().z](const TrackPoint& point) {
+            return point.z > oldest && point.z < newest && !keptAtAge[-point.z];
+        });
+    };
+    for (HarmonicTrack& track : tracks) {
+        std::ranges::for_each(track.walls, thinOut);
+        std::ranges::for_each(track.outlines, thinOut);
+    }
 }
 
 std::vector<int> timeLinePositions(const HarmonicHistory& history)

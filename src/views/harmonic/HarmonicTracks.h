@@ -2,6 +2,7 @@
 
 #include "views/harmonic/HarmonicHistory.h"
 
+#include <functional>
 #include <vector>
 
 /// The shape of the walls that the harmonics trace behind the 3-D keyboard.
@@ -12,9 +13,7 @@ struct TrackPoint
     /// The amplitude above the threshold.
     float height;
     /// In chunks: 0 for the last one of the history, and negative before it.
-    float z;
-
-    bool operator==(const TrackPoint&) const = default;
+    int z;
 };
 
 /// An unbroken stretch of a track, the oldest point first.
@@ -32,6 +31,11 @@ struct HarmonicTrack
 
 /// One track for each harmonic, the fundamental first.
 [[nodiscard]] std::vector<HarmonicTrack> traceTracks(const HarmonicHistory& history, float threshold);
+
+/// Leaves out points where several chunks crowd into a few pixels, since a software renderer spends
+/// most of a frame on such slivers. Every run keeps its ends. `pixelsPerChunk` is asked about a z.
+void thinOutTracks(std::vector<HarmonicTrack>& tracks, const HarmonicHistory& history,
+                   const std::function<double(int)>& pixelsPerChunk);
 
 /// The z of a line on the floor behind every sixteenth chunk of the sound.
 [[nodiscard]] std::vector<int> timeLinePositions(const HarmonicHistory& history);

@@ -39,6 +39,7 @@ MainWindow::MainWindow()
     createStatusBar();
     // Otherwise a box of the tool bar would start with the focus and take the arrow keys.
     theWorkspace_->setFocus();
+    qApp->installEventFilter(this);
 
     gdata->attachWindow(this, &prompts_);
     connect(gdata, &GData::statusMessage, this, &MainWindow::statusMessage);

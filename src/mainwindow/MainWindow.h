@@ -67,6 +67,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    /// Watches the whole application, to keep the shortcuts out of open drop-down lists.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,8 @@
 #include "app/GData.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -49,6 +51,16 @@ void moveTimeLine(int steps)
 }
 
 } // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A list closes on Return before the shortcuts are looked up, so the same key would start a recording.
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget()
+        && qobject_cast<QAbstractItemView*>(watched)) {
+        event->accept();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {

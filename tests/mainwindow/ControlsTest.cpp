@@ -56,6 +56,27 @@ TEST_F(ControlsTest, KeysStepThroughTheSoundWhicheverViewsAreOpen)
     EXPECT_EQ(mainWindow->windowTitle(), "Pelmora");
 }
 
+TEST_F(ControlsTest, TheWheelsAndBoxesOfAViewLeaveTheKeysAlone)
+{
+    openSound(tone(69, 1));
+    for (const int viewID : {ViewScore, ViewWave, ViewCorrelation, ViewPitchCompass}) {
+        mainWindow->openView(viewID);
+        moveTo(0.5);
+        pressKey(Qt::Key_Home);
+        EXPECT_EQ(chunk(), 0) << viewTable.at(viewID).title;
+    }
+}
+
+TEST_F(ControlsTest, ReturnInAnOpenListChoosesAndDoesNotRecord)
+{
+    auto& modes = *mainWindow->openView(ViewCorrelation)->findChild<QComboBox*>();
+    modes.showPopup();
+    pressKey(Qt::Key_Down);
+    // A recording would fail for want of a device, and its error box would fail the test.
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(modes.currentIndex(), 1);
+}
+
 TEST_F(ControlsTest, KeysScrollAndZoomTheView)
 {
     const double bottom = view().viewBottom();

@@ -2,6 +2,8 @@
 #include "views/framework/ActiveChannel.h"
 #include "views/score/ScoreWidget.h"
 
+#include <QPixmapCache>
+
 namespace {
 
 // In pixels.
@@ -37,6 +39,29 @@ QPen notePen(double opacity)
     QColor colour = Qt::black;
     colour.setAlphaF(bounded(opacity, 0.0, 1.0));
     return {colour, notePenWidth};
+}
+
+/// A head `side` pixels across, with a margin of the pen's width. Its smooth outline is the slowest part of a
+/// note to draw, so the pictures are kept.
+QPixmap headPicture(int side, bool hollow, const QPen& pen, double pixelRatio)
+{
+    const QString key = QString::asprintf("head %d %d %x %g", side, hollow, pen.color().rgba(), pixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+
+    const int extent = ceilToInt((side + 2 * notePenWidth) * pixelRatio);
+    picture = QPixmap(extent, extent);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, GData::scoreAntialiasing());
+    painter.setPen(pen);
+    painter.setBrush(hollow ? QBrush() : pen.brush());
+    painter.drawEllipse(notePenWidth, notePenWidth, side, side);
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace
@@ -139,11 +164,8 @@ void ScoreWidget::drawAccidental(int x, int y, const char* sign)
 
 void ScoreWidget::drawNoteHead(int x, int y, bool hollow)
 {
-    const int side = options_.spaces(1);
-    painter.setRenderHint(QPainter::Antialiasing, GData::scoreAntialiasing());
-    painter.setBrush(hollow ? QBrush() : painter.pen().brush());
-    painter.drawEllipse(x, y - options_.spaces(0.5), side, side);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawPixmap(x - notePenWidth, y - options_.spaces(0.5) - notePenWidth,
+                       headPicture(options_.spaces(1), hollow, painter.pen(), devicePixelRatioF()));
 }
 
 void ScoreWidget::drawStem(int x, int y, const NoteShape& shape)

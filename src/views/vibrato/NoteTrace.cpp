@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t mostSemitoneLines = 100;
 constexpr int highestNamedOctave = 9;
 /// Zoomed far out, a series is thinned to this many elements for each pixel column of the canvas.
-constexpr int mostPerColumn = 4;
+constexpr int mostPerColumn = 2;
 /// For this many of its delays after a note's start, the smoothing filter still holds the sound before it.
 constexpr int runInDelays = 3;
 

@@ -124,7 +124,7 @@ TEST_F(NoteTraceTest, AtAnyZoomAndSizeItHoldsOnlyWhatTheCanvasCanShow)
                 const NoteTrace trace = traceNote(note, time, layout);
                 for (const QPointF point : trace.pitch + trace.envelope + trace.centreLine + trace.peaks)
                     ASSERT_TRUE(point.x() >= 28 && point.x() <= width - 28 && std::isfinite(point.y()));
-                ASSERT_LE(trace.centreLine.size(), 4 * width);
+                ASSERT_LE(trace.centreLine.size(), 2 * width);
                 ASSERT_EQ(trace.pitch.empty(), width <= 56);
             }
         }

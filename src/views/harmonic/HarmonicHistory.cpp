@@ -7,7 +7,10 @@ namespace {
 ChunkHarmonics copyHarmonics(const Channel& channel, int chunk)
 {
     const ChunkAnalysis* record = channel.chunkData(chunk);
-    ChunkHarmonics copy{chunk, record != nullptr, record ? record->fundamentalFreq : 0, {}};
+    if (!record)
+        return {chunk, false, 0, {}};
+
+    ChunkHarmonics copy{chunk, true, record->fundamentalFreq, {}};
     if (copy.fundamentalFreq > 0) {
         copy.harmonics.resize(record->harmonicFrequencies.size());
         for (size_t j = 0; j < copy.harmonics.size(); ++j) {

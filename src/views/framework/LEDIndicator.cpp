@@ -2,11 +2,10 @@
 
 #include <QPainter>
 
-LEDIndicator::LEDIndicator(const QString& name, const QColor& onColor, const QColor& offColor,
-                           QWidget* parent)
+LEDIndicator::LEDIndicator(const QString& name, QColor onColor, QColor offColor, QWidget* parent)
     : QWidget(parent)
-    , onColor_(onColor)
-    , offColor_(offColor)
+    , onColor_(std::move(onColor))
+    , offColor_(std::move(offColor))
 {
     setObjectName(name);
     setMinimumSize(15, 25);

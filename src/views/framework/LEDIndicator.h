@@ -9,8 +9,7 @@ class LEDIndicator : public QWidget
     Q_OBJECT
 
 public:
-    LEDIndicator(const QString& name, const QColor& onColor, const QColor& offColor,
-                 QWidget* parent = nullptr);
+    LEDIndicator(const QString& name, QColor onColor, QColor offColor, QWidget* parent = nullptr);
 
     [[nodiscard]] bool active() const { return active_; }
     /// Repaints only when the state changes.

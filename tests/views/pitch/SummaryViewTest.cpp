@@ -2,6 +2,7 @@
 
 #include "support/AppFixture.h"
 #include "support/Pictures.h"
+#include "support/ScriptedSoundSystem.h"
 #include "views/pitch/SummaryDrawWidget.h"
 
 #include <cmath>
@@ -82,6 +83,38 @@ TEST_F(SummaryViewTest, TheWheelMovesByWholeSemitonesOrSeconds)
     gdata->setRightTime(100);
     turnWheel(canvas, {}, 120, Qt::AltModifier);
     EXPECT_NEAR(view().currentTime(), 6, 0.01);
+}
+
+struct Devices
+{
+    ScriptedSoundSystem devices;
+};
+
+class RecordingSummaryTest : protected Devices, public AppFixture
+{
+protected:
+    RecordingSummaryTest()
+        : AppFixture(devices)
+    {}
+};
+
+TEST_F(RecordingSummaryTest, KeepsUpWithARecording)
+{
+    constexpr double toneSeconds = 30;
+    SummaryView window(ViewSummary);
+    showAt(window, {300, 256});
+    changeSetting(setting::numberOfChannels, "Mono");
+    gdata->setPitchContourMode(1);
+    devices.input = toBytes(toPcm({tone(80, toneSeconds)}));
+    const SoundFile* sound = gdata->openRecord(false);
+    ASSERT_NE(sound, nullptr);
+    sound->channel(0).colour = Qt::red;
+
+    ASSERT_TRUE(waitUntil([] { return gdata->rightTime() > toneSeconds / 2; }, std::chrono::minutes(3)));
+    const QRect contour = boundsOfPixels(grabPicture(window), Qt::red);
+    EXPECT_NEAR(contour.width(), 300 * std::min(1.0, toneSeconds / gdata->rightTime()), 4);
+    EXPECT_NEAR(contour.center().y(), 255 - 160, 1);
+    gdata->stop();
 }
 
 } // namespace

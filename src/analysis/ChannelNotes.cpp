@@ -3,6 +3,7 @@
 #include "analysis/Resampling.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -10,6 +11,9 @@ namespace {
 constexpr float largestPitchStep = 2;
 /// The statistics of a note say little until it has more chunks than this.
 constexpr int chunksForSpreadTest = 4;
+/// How often a long note's summed period is set right, and the largest share by which it can have strayed.
+constexpr double periodCorrectionSeconds = 10;
+constexpr float largestPeriodCorrection = 0.1F;
 
 /// How far the short-term pitch of `now` lies outside the long-term band of `reference`; negative inside it.
 double spreadBetween(const ChunkAnalysis& now, const ChunkAnalysis& reference)
@@ -21,6 +25,16 @@ double spreadBetween(const ChunkAnalysis& now, const ChunkAnalysis& reference)
 float pitchJump(const ChunkAnalysis& record)
 {
     return std::abs(record.pitch - static_cast<float>(record.shortTermMean));
+}
+
+/// The small errors in each chunk's period difference add up, and within minutes would pull a long note into
+/// another octave. Returns the difference that leads back to the period which the record really has.
+std::optional<float> correctedPeriodDiff(const NoteRecord& note, const ChunkAnalysis& record)
+{
+    const float expected = note.octaveEstimate * note.currentPeriod / note.firstPeriod;
+    const float error = record.periodEstimates[record.nearestCandidate(expected)] / expected - 1;
+    return std::abs(error) < largestPeriodCorrection ? std::optional(error * note.currentPeriod)
+                                                     : std::nullopt;
 }
 
 void takeOutOfNote(ChunkAnalysis& record)
@@ -116,6 +130,8 @@ void Channel::extendNote(int chunk, float periodDiff)
 {
     ChunkAnalysis& record = chunkRecords.element(chunk);
     NoteRecord& note = notes.back();
+    if ((chunk + 1 - note.startChunk) % parent->chunksIn(periodCorrectionSeconds) == 0)
+        periodDiff = correctedPeriodDiff(note, record).value_or(periodDiff);
     accumulateNsdf(dbToAmplitude(record.levels[AmpRms]), periodDiff);
     putIntoNote(record, notes.size() - 1);
     note.endChunk = chunk + 1;

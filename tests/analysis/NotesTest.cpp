@@ -92,3 +92,15 @@ TEST(Notes, ALateOctaveEstimateCorrectsTheWholeNote)
     EXPECT_NEAR(channel.chunkData(early)->pitch, 57, 0.2);
     EXPECT_THAT(notePitches(channel), Pointwise(FloatNear(0.1), {57}));
 }
+
+TEST(Notes, ALongVibratoDoesNotDriftOutOfItsOctave)
+{
+    AnalysisSettings settings;
+    MemorySound sound(settings);
+    const Channel& channel =
+        sound.analyse(join({silence(0.1), vibratoTone(69, 0.4, 6, 240, {.partials = {0.3, 0.15}})}));
+
+    EXPECT_THAT(notePitches(channel), Pointwise(FloatNear(0.01), {69}));
+    for (int chunk = sound.chunkAtTime(1); chunk < channel.chunkCount() - 1; ++chunk)
+        ASSERT_NEAR(channel.periodOctaveEstimate(chunk) / channel.chunkData(chunk)->period, 1, 0.06) << chunk;
+}

@@ -29,7 +29,7 @@ public:
         mainWindow->resize(1600, 1000);
     }
 
-    /// Makes it look as if this sound alone were open, with the current time in its middle.
+    /// Makes it look as if this sound alone were open, with the current time near its end.
     /// All sounds stay open, because analysing the long ones again and again would take minutes.
     void showOnly(Material material, int seconds)
     {
@@ -42,14 +42,14 @@ public:
         gdata->setRightTime(seconds);
         gdata->setActiveChannel(&sound->channel(0));
         // The material repeats, so the long and the short sound show the same music here.
-        middle_ = (seconds / 2 / shortSeconds + 0.5) * shortSeconds;
+        time_ = seconds - 0.5;
     }
 
     /// Moves to another of a few neighbouring chunks and repaints whatever is open.
     void step()
     {
         constexpr int positions = 8;
-        moveTo(middle_ + gdata->activeSoundFile()->timeOfChunk(++steps_ % positions));
+        moveTo(time_ + gdata->activeSoundFile()->timeOfChunk(++steps_ % positions));
     }
 
     static void openView(int viewID, QSize size)
@@ -88,7 +88,7 @@ private:
 
     SoundServer server_{materialRate, liveChannels};
     std::map<std::pair<Material, int>, SoundFile*> sounds_;
-    double middle_ = 0;
+    double time_ = 0;
     int steps_ = 0;
 };
 

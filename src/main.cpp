@@ -51,7 +51,10 @@ int main(int argc, char** argv)
     window->showMaximized();
 
     // Inside the event loop, so that a quit during the first analysis has a loop to end.
-    QTimer::singleShot(0, window, openViewsAndSounds);
+    QTimer loopStarted;
+    loopStarted.setSingleShot(true);
+    loopStarted.callOnTimeout(window, openViewsAndSounds);
+    loopStarted.start();
     const int exitCode = QApplication::exec();
 
     // A closed window has deleted itself, but the desktop can also end the loop with the window still open.

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <utility>
 
 MainWindow* mainWindow = nullptr;
 
@@ -45,6 +46,8 @@ MainWindow::MainWindow()
     connect(gdata, &GData::statusMessage, this, &MainWindow::statusMessage);
     connect(gdata, &GData::preferencesNeeded, this, &MainWindow::menuPreferences);
     connect(gdata, &GData::activeChannelChanged, this, &MainWindow::setTitle);
+    // Queued, because whoever opened the file may have further ones to offer.
+    connect(gdata, &GData::analysisFinished, this, &MainWindow::closeIfPending, Qt::QueuedConnection);
     // Saving gives the active channel another title.
     connect(gdata, &GData::channelsChanged, this, [this] { setTitle(gdata->activeChannel()); });
 }
@@ -80,7 +83,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The analysis runs further up this very call stack. openFile() closes the window when it has ended.
+    // The analysis runs further up this very call stack. The window closes when it has ended.
     if (gdata->isAnalysing())
         closePending_ = true;
     if (closePending_ || !gdata->closeAllFiles()) {
@@ -94,6 +97,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
             view->close();
     }
     event->accept();
+}
+
+void MainWindow::closeIfPending()
+{
+    if (std::exchange(closePending_, false))
+        close();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

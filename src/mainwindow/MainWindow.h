@@ -96,6 +96,8 @@ private:
         CommandCount
     };
 
+    void closeIfPending();
+
     // MainWindowActions.cpp
     void createActions();
     void createMenus();

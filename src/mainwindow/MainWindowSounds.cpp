@@ -6,7 +6,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -31,14 +30,6 @@ void MainWindow::openFile(const QString& filename)
     enableFileCommands(false);
     gdata->openFile(filename, [&progress](int done, int total) { progress.report(done, total); });
     enableFileCommands(true);
-
-    if (closePending_) {
-        // From the event loop, because the caller may have further files to offer.
-        QTimer::singleShot(0, this, [this] {
-            closePending_ = false;
-            close();
-        });
-    }
 }
 
 void MainWindow::openRecord()

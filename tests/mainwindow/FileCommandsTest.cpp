@@ -13,7 +13,10 @@ protected:
     /// Runs `action` from the event loop as soon as an analysis shows its progress.
     static void duringAnalysis(const std::function<void()>& action)
     {
-        QTimer::singleShot(0, mainWindow, [action] {
+        auto* timer = new QTimer(mainWindow);
+        timer->setSingleShot(true);
+        timer->start();
+        timer->callOnTimeout([action] {
             ASSERT_TRUE(gdata->isAnalysing());
             EXPECT_TRUE(mainWindow->findChild<QProgressBar*>("progress bar")->isVisible());
             action();

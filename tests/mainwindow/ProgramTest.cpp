@@ -18,6 +18,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(name, home.path());
+        // D-Bus and a library that is unloaded before the end keep a few blocks, and no suppression can name
+        // the latter. The tests that run the window in their own process look for leaks.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(home.path());
         program.start(PELMORA_PROGRAM, arguments);

@@ -114,9 +114,10 @@ TEST_F(ContourTest, ColumnsAreComputedOnceForEachZoom)
 TEST_F(ContourTest, CachedColumnsFollowTheAnalysisAsItRevisesItself)
 {
     // A note that turns out to be an octave lower than it began, then a slur whose boundary is moved back.
-    const Samples samples =
-        join({silence(0.2), tone(57, 0.4, {.partials = {0.002, 0.05}}),
-              tone(57, 0.6, {.partials = {0.4, 0.3}}), glide([](double t) { return t < 1 ? 57 : 58.5; }, 2)});
+    Samples samples = join({tone(69, 2), silence(0.2), glide([](double t) { return t < 1 ? 57 : 58.5; }, 2)});
+    const Samples fundamental = tone(57, 2, {.partials = {0.3}});
+    for (size_t i = 0; i < fundamental.size(); ++i)
+        samples[i] += fundamental[i] * i / fundamental.size();
     Channel& channel = sound_.channel(0);
     int columnsChecked = 0;
     sound_.analyse(samples, [&](int chunk) {

@@ -46,7 +46,9 @@ std::vector<CurveCanvas::Mark> CorrelationWidget::estimateMarks(const Channel& c
                      rowOfLevel(record.periodEstimatesAmp[estimate], height())}};
     };
 
+    constexpr int furtherMarks = 4;
     std::vector<Mark> marks;
+    marks.reserve(record.periodEstimates.size() + furtherMarks);
     for (int estimate = 0; estimate < std::ssize(record.periodEstimates); ++estimate)
         marks.push_back(dot(estimate, Qt::blue));
 

@@ -210,8 +210,7 @@ void Channel::restartNoteBetween(int boundary, int end)
         return;
 
     openNote(start);
-    putIntoNote(chunkRecords.element(start), notes.size() - 1);
-    for (int chunk = start + 1; chunk < end && passes(chunk); ++chunk) {
+    for (int chunk = start; chunk < end && passes(chunk); ++chunk) {
         putIntoNote(chunkRecords.element(chunk), notes.size() - 1);
         addToCurrentNote(chunk);
     }

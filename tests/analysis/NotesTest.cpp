@@ -44,14 +44,18 @@ TEST(Notes, SilenceEndsANote)
 TEST(Notes, ASlurredScaleGivesOneNoteForEachStep)
 {
     const std::vector<float> scale = {60, 62, 64, 65, 67, 69, 71, 72};
-    AnalysisSettings settings;
-    MemorySound sound(settings);
-    const Channel& channel = sound.analyse(
-        join({silence(0.5), glide([&](double time) { return scale[truncToInt(2 * time)]; }, 4)}));
+    const Samples samples =
+        join({silence(0.5), glide([&](double time) { return scale[truncToInt(2 * time)]; }, 4)});
+    for (const auto type : {AnalysisType::Cpm, AnalysisType::CpmModifiedCepstrum}) {
+        AnalysisSettings settings;
+        settings.analysisType = type;
+        MemorySound sound(settings);
+        const Channel& channel = sound.analyse(samples);
 
-    EXPECT_THAT(notePitches(channel), Pointwise(FloatNear(0.1), scale));
-    for (int index = 0; index < channel.notes.size(); ++index)
-        EXPECT_NEAR(sound.timeOfChunk(channel.noteAt(index)->startChunk), 0.5 + 0.5 * index, 0.06);
+        EXPECT_THAT(notePitches(channel), Pointwise(FloatNear(0.1), scale));
+        for (int index = 0; index < channel.notes.size(); ++index)
+            EXPECT_NEAR(sound.timeOfChunk(channel.noteAt(index)->startChunk), 0.5 + 0.5 * index, 0.06);
+    }
 }
 
 TEST(Notes, RefreshingOnlyUnsettledChunksAgreesWithRefreshingAll)

@@ -4,7 +4,6 @@
 #include "support/WindowFixture.h"
 #include "views/framework/ViewTable.h"
 
-#include <QMdiArea>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -52,10 +51,10 @@ public:
         moveTo(time_ + gdata->activeSoundFile()->timeOfChunk(++steps_ % positions));
     }
 
-    static void openView(int viewID, QSize size)
+    static void openView(int viewID, const QRect& place)
     {
         const double defaultZoom = view().logZoomX();
-        mainWindow->openView(viewID)->parentWidget()->setGeometry({QPoint(), size});
+        mainWindow->openView(viewID)->parentWidget()->setGeometry(place);
         QApplication::processEvents();
         view().setZoomFactorX(defaultZoom);
     }
@@ -106,7 +105,7 @@ void repaint(benchmark::State& state, const LazyStage& lazyStage, int viewID, Ma
 {
     Stage& stage = *lazyStage;
     stage.showOnly(material, seconds);
-    Stage::openView(viewID, {640, 480});
+    Stage::openView(viewID, {0, 0, 640, 480});
     stage.step();
     for ([[maybe_unused]] auto iteration : state)
         stage.step();
@@ -131,9 +130,11 @@ void liveRecording(benchmark::State& state, const LazyStage& lazyStage)
 {
     Stage& stage = *lazyStage;
     const Pcm sent = liveMusic();
+    constexpr int columns = 5;
+    constexpr QSize tile(320, 210);
     for (int viewID = 0; viewID < viewCount; ++viewID)
-        Stage::openView(viewID, {320, 200});
-    mainWindow->findChild<QMdiArea*>()->tileSubWindows();
+        Stage::openView(viewID,
+                        {QPoint(viewID % columns * tile.width(), viewID / columns * tile.height()), tile});
 
     for ([[maybe_unused]] auto iteration : state) {
         const Pcm recorded = stage.record(sent);

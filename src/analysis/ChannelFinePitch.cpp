@@ -2,6 +2,7 @@
 #include "analysis/LeastSquares.h"
 #include "analysis/MusicTables.h"
 #include "analysis/PeriodTracking.h"
+#include "analysis/Vectorised.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ constexpr double worstVibratoError = 1;
 
 /// Turns periods near `period` into pitches, in place. One of less than a sample is no measurement and
 /// counts as `period`.
-void periodsToPitches(std::span<float> values, int rate, float period)
+PELMORA_VECTORISED void periodsToPitches(std::span<float> values, int rate, float period)
 {
     constexpr float semitonesPerNeper = semitonesPerOctave / std::numbers::ln2_v<float>;
     const auto pitch = static_cast<float>(freqToPitch(static_cast<double>(rate) / period));
@@ -24,7 +25,7 @@ void periodsToPitches(std::span<float> values, int rate, float period)
         value = pitch - semitonesPerNeper * naturalLog(value >= 1 ? value / period : 1);
 }
 
-void filterPitches(Filter& filter, std::span<const float> pitches, std::span<float> out)
+PELMORA_VECTORISED void filterPitches(Filter& filter, std::span<const float> pitches, std::span<float> out)
 {
     filter.process(pitches, out);
     for (float& pitch : out)

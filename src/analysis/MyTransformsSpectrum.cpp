@@ -2,6 +2,7 @@
 #include "analysis/MyTransforms.h"
 #include "analysis/Peaks.h"
 #include "analysis/Resampling.h"
+#include "analysis/Vectorised.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ double wrapCycles(double cycles)
 }
 
 /// Turns the powers held in `logarithmic` into the two spectra.
-void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
+PELMORA_VECTORISED void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
 {
     const auto bins = static_cast<float>(logarithmic.size());
     const float logOfBins = std::log10(bins);
@@ -35,18 +36,32 @@ void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
     }
 }
 
+/// Turns real parts into magnitudes and imaginary parts into phases.
+PELMORA_VECTORISED void toPolar(std::span<float> real, std::span<float> imaginary)
+{
+    for (size_t i = 0; i < real.size(); ++i) {
+        const std::complex<float> value(real[i], imaginary[i]);
+        real[i] = std::sqrt(power(value));
+        imaginary[i] = angleOf(value.real(), value.imag());
+    }
+}
+
+PELMORA_VECTORISED void multiply(std::span<const float> a, std::span<const float> b, std::span<float> product)
+{
+    std::transform(a.begin(), a.end(), b.begin(), product.begin(), std::multiplies());
+}
+
 } // namespace
 
 void MyTransforms::applyHannWindow(std::span<float> block) const
 {
-    std::transform(block.begin(), block.end(), hannWindow_.begin(), block.begin(), std::multiplies());
+    multiply(block, hannWindow_, block);
 }
 
 void MyTransforms::analyseSpectrum(Channel& channel, std::span<const float> window, int chunk,
                                    AnalysisType type)
 {
-    std::ranges::copy(window, spectrum_->samples().begin());
-    applyHannWindow(spectrum_->samples());
+    multiply(window, hannWindow_, spectrum_->samples());
     spectrum_->forward();
 
     // The two purely real bins, at 0 Hz and at half the rate, share the first place.
@@ -80,9 +95,10 @@ void MyTransforms::harmonicAmplitudesAndPhases(std::span<float> magnitudes, std:
     for (int harmonic = 0; harmonic < std::ssize(magnitudes); ++harmonic) {
         const int index = binStep * (harmonic + 1);
         const std::complex<float> bin = 2 * index < windowSize() ? spectrum_->bins()[index] : 0;
-        magnitudes[harmonic] = std::sqrt(power(bin));
-        phases[harmonic] = std::arg(bin);
+        magnitudes[harmonic] = bin.real();
+        phases[harmonic] = bin.imag();
     }
+    toPolar(magnitudes, phases);
 }
 
 void MyTransforms::analyseHarmonics(std::span<const float> window, ChunkAnalysis& record, double period,

@@ -1,6 +1,10 @@
 #include "analysis/Numeric.h"
 
+#include "analysis/Vectorised.h"
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -53,13 +57,13 @@ const double* nearestElement(const double* first, const double* last, double val
     return nearestInAscending(first, last, value);
 }
 
-void addScaled(std::span<float> sum, std::span<const float> source, float factor)
+PELMORA_VECTORISED void addScaled(std::span<float> sum, std::span<const float> source, float factor)
 {
     for (size_t k = 0; k < sum.size(); ++k)
         sum[k] += factor * source[k];
 }
 
-void divideInto(std::span<const float> source, std::span<float> out, double divisor)
+PELMORA_VECTORISED void divideInto(std::span<const float> source, std::span<float> out, double divisor)
 {
     const auto factor = static_cast<float>(1 / divisor);
     std::ranges::transform(source, out.begin(), [factor](float value) { return value * factor; });
@@ -70,7 +74,7 @@ int maxIndex(std::span<const float> values)
     return static_cast<int>(std::ranges::max_element(values) - values.begin());
 }
 
-float peakMagnitude(std::span<const float> values)
+PELMORA_VECTORISED float peakMagnitude(std::span<const float> values)
 {
     // Magnitudes order like their bit patterns, and a maximum of integers vectorises where one of floats
     // won't.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <span>
 #include <utility>
@@ -48,22 +46,6 @@ inline constexpr double conversionLimit = 1 << 28;
 [[nodiscard]] inline int ceilToInt(double x)
 {
     return truncToInt(std::ceil(x));
-}
-
-/// ln x to single precision, for positive finite x; below 1e-38 it stays near -88. Unlike std::log it is
-/// plain arithmetic, so a loop over it vectorises.
-[[nodiscard]] inline float naturalLog(float x)
-{
-    // x = m 2^e, with m between sqrt(1/2) and sqrt(2).
-    constexpr int mantissaBits = 23;
-    const auto bits = std::bit_cast<std::int32_t>(x);
-    const int e = (bits - std::bit_cast<std::int32_t>(std::numbers::sqrt2_v<float> / 2)) >> mantissaBits;
-    const auto m = std::bit_cast<float>(bits - (e << mantissaBits));
-
-    // ln m = 2 (s + s³/3 + s⁵/5 + ...), and |s| < 0.172 makes the fifth term negligible.
-    const float s = (m - 1) / (m + 1);
-    const float s2 = s * s;
-    return e * std::numbers::ln2_v<float> + s * (2 + s2 * (2.0F / 3 + s2 * (2.0F / 5 + s2 * (2.0F / 7))));
 }
 
 /// The smallest power of two that is not below n; 1 for n <= 1.

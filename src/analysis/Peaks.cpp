@@ -1,5 +1,7 @@
 #include "analysis/Peaks.h"
 
+#include "analysis/Vectorised.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,12 +58,10 @@ int firstIndexAboveFractionAfterFirstLobe(std::span<const float> values, float f
     return skipped + firstIndexAboveFraction(values.subspan(skipped), fraction);
 }
 
-float indexWeightedSum(std::span<const float> values)
+PELMORA_VECTORISED float indexWeightedSum(std::span<const float> values)
 {
-    double sum = 0;
-    for (int i = 1; i < std::ssize(values); ++i)
-        sum += static_cast<double>(i) * values[i];
-    return static_cast<float>(sum);
+    return sumOf(static_cast<int>(values.size()),
+                 [values](int i) { return static_cast<double>(i) * values[i]; });
 }
 
 float spectralCentroid(std::span<const float> halfComplex)

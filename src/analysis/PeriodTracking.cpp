@@ -1,10 +1,10 @@
 #include "analysis/PeriodTracking.h"
 
 #include "analysis/Numeric.h"
+#include "analysis/Vectorised.h"
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace {
 
@@ -46,7 +46,7 @@ SlidingComparison::SlidingComparison(const float* signal, int length, int firstL
     , firstLag_(firstLag)
 {
     const auto sumOverPairs = [&](int lag, auto term) {
-        return std::transform_reduce(signal, signal + length - lag, signal + lag, 0.0F, std::plus(), term);
+        return sumOf(length - lag, [=](int t) { return term(signal[t], signal[t + lag]); });
     };
     for (int i = 0; i < lagCount; ++i)
         sums_[i] = sumOverPairs(firstLag + i, [](float a, float b) { return square(a - b); });
@@ -126,7 +126,8 @@ void SlidingComparison::pickBestLags(std::span<float> periods) const
 
 } // namespace
 
-void trackPeriod(std::span<const float> signal, int period, int overlap, std::span<float> periods)
+PELMORA_VECTORISED void trackPeriod(std::span<const float> signal, int period, int overlap,
+                                    std::span<float> periods)
 {
     SlidingComparison comparison(signal.data(), period + overlap, period - periodSearchRadius);
     for (size_t first = 0; first < periods.size(); first += blockSize)

@@ -1,6 +1,7 @@
 #include "analysis/Resampling.h"
 
 #include "analysis/Numeric.h"
+#include "analysis/Vectorised.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,8 @@ float sampleNear(std::span<const float> values, int index)
 
 /// Works in three passes, because only the fetching of the neighbours cannot be vectorised.
 /// Positions between -1 and 0 extend the line through the first two samples.
-void resampleLinearly(std::span<const float> source, std::span<float> out, float start, float step)
+PELMORA_VECTORISED void resampleLinearly(std::span<const float> source, std::span<float> out, float start,
+                                         float step)
 {
     const int last = static_cast<int>(source.size()) - 1;
     if (last == 0) {

@@ -6,6 +6,7 @@
 #include "analysis/Peaks.h"
 #include "analysis/PeriodTracking.h"
 #include "analysis/Resampling.h"
+#include "analysis/Vectorised.h"
 #include "support/Signals.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,17 @@ TEST(Numeric, ConversionsToIntAreDefinedForEveryValue)
     EXPECT_EQ(truncToInt(std::numeric_limits<double>::quiet_NaN()), -conversionLimit);
     EXPECT_EQ(nearestPowerOfTwo(1448), 1024);
     EXPECT_EQ(nearestPowerOfTwo(1449), 2048);
+}
+
+TEST(Vectorised, FunctionsAgreeWithTheMathsLibrary)
+{
+    for (int step = -3000; step <= 3000; ++step) {
+        const float x = std::exp(step / 40.0F);
+        ASSERT_NEAR(naturalLog(x), std::log(static_cast<double>(x)), 2e-7 * std::abs(std::log(x)));
+        const std::complex<float> point = std::polar(x, step / 900.0F);
+        ASSERT_NEAR(angleOf(point.real(), point.imag()), std::arg<double>(point), 4e-7);
+    }
+    EXPECT_EQ(angleOf(0, 0), 0);
 }
 
 TEST(Correlation, EqualsTheSumsThatDefineIt)

@@ -8,10 +8,16 @@ namespace {
 constexpr int fineStep = 1;
 constexpr int coarseStep = 2;
 
+/// A layout that is squeezed to less than its margins hands out negative widths.
+int pointCount(std::span<const float> values, int width, int step)
+{
+    return values.empty() || width < 0 ? 0 : width / step;
+}
+
 template <typename RowOf>
 void trace(std::span<const float> values, int width, int step, const RowOf& rowOf, QPolygon& points)
 {
-    const int count = values.empty() ? 0 : width / step;
+    const int count = pointCount(values, width, step);
     points.resize(count);
     for (int i = 0; i < count; ++i)
         points[i] = QPoint(i * step, rowOf(values[i * values.size() / count]));
@@ -39,7 +45,7 @@ void traceWave(std::span<const float> samples, QSize canvas, double zoomY, QPoly
 void traceCorrelation(std::span<const float> curve, QSize canvas, GrowArray<float>& fitBuffer,
                       QPolygon& points)
 {
-    fitBuffer.resizeRaw(curve.empty() ? 0 : canvas.width() / coarseStep);
+    fitBuffer.resizeRaw(pointCount(curve, canvas.width(), coarseStep));
     fitArray(curve, fitBuffer);
     traceWave(fitBuffer, canvas, 1, points);
 }

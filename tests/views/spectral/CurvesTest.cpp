@@ -25,6 +25,10 @@ TEST(Curves, EachSpreadsItsArrayOverTheCanvas)
 
     traceCorrelation(values, {1, 101}, fitBuffer, points);
     EXPECT_TRUE(points.empty());
+    traceSpectrum(values, {-4, 101}, points);
+    EXPECT_EQ(points.size(), 0);
+    traceCorrelation(values, {-4, 101}, fitBuffer, points);
+    EXPECT_EQ(points.size(), 0);
     traceCorrelation({}, {500, 101}, fitBuffer, points);
     EXPECT_TRUE(points.empty());
 }

@@ -74,7 +74,9 @@ bool MainWindow::event(QEvent* event)
         showSoundRunning(true);
     } else if (type == SoundStoppedEvent) {
         showSoundRunning(false);
-        gdata->reportInterruptedRecording();
+        // A closed window is about to delete itself, and would take the message box with it.
+        if (isVisible())
+            gdata->reportInterruptedRecording();
     } else if (type == SettingsChangedEvent) {
         gdata->updateQuickRefSettings();
     }

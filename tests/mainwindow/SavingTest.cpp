@@ -2,6 +2,8 @@
 #include "support/ScriptedSoundSystem.h"
 #include "support/WindowFixture.h"
 
+#include <thread>
+
 namespace {
 
 constexpr const char* saveQuestion = "Save changes to file 'Untitled01.wav' ?";
@@ -122,6 +124,18 @@ TEST_F(SavingTest, ARecordingThatLosesItsDeviceIsReportedAndKept)
     ASSERT_TRUE(waitForDialogs());
     EXPECT_TRUE(item("File", "Record").isEnabled());
     EXPECT_GT(gdata->activeSoundFile()->totalChunks(), 10);
+}
+
+TEST_F(SavingTest, NoMessageFollowsAQuitThatOvertookTheLossOfTheDevice)
+{
+    changeSetting(setting::savingMode, "Save all unsaved files without asking");
+    devices.inputEnding = ScriptedSoundSystem::Ending::Vanish;
+    trigger("File", "Record");
+    while (gdata->isSoundRunning())
+        std::this_thread::yield();
+    trigger("File", "Quit");
+    EXPECT_TRUE(waitUntil([] { return !mainWindow; }));
+    EXPECT_TRUE(readWave(recordingPath()));
 }
 
 } // namespace

@@ -111,6 +111,11 @@ bool WindowFixture::restartProgram()
     trigger("File", "Quit");
     if (!waitUntil([] { return !mainWindow; }))
         throw std::runtime_error("The window did not close.");
+    return startAgain();
+}
+
+bool WindowFixture::startAgain()
+{
     restart();
     showWindow();
     return mainWindow->loadViewGeometry();

@@ -33,6 +33,8 @@ protected:
 
     /// Quits as the user would, and starts again with the same settings. Returns loadViewGeometry().
     bool restartProgram();
+    /// The second half of that, for when the window has gone already.
+    bool startAgain();
 
     /// Throws when the menu bar has no such menu.
     [[nodiscard]] static QMenu& menu(const QString& title);

@@ -12,6 +12,8 @@ endif()
 
 if(PELMORA_SANITIZERS)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${PELMORA_SANITIZERS} -fno-sanitize-recover=all)
+    # The instrumentation makes GCC doubt every std::optional.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${PELMORA_SANITIZERS})
 endif()

@@ -25,15 +25,15 @@ constexpr const char* verticalZoomTip = "Zoom pitch contour view vertically";
 
 constexpr const char* contourHelp =
     "The line represents the musical pitch of the sound. A higher pitch moves up, with note names shown at "
-    "the "
-    "left, with octave numbers. The black vertical line shows the current time. This line's position can be "
-    "moved. Pitch-lines are drawn connected only because they change a small amount over a small time step. "
-    "Note: This may cause semi-tone note changes appear to be joined. Clicking the background and dragging "
-    "moves the view. Clicking a pitch-line selects it. Mouse-Wheel scrolls. Shift-Mouse-Wheel zooms";
+    "the left, with octave numbers. The black vertical line shows the current time. This line's position "
+    "can be moved. Pitch-lines are drawn connected only because they change a small amount over a small "
+    "time step. Note: This may cause semi-tone note changes appear to be joined. Clicking the background "
+    "and dragging moves the view. Clicking a pitch-line selects it. Mouse-Wheel scrolls. Shift-Mouse-Wheel "
+    "zooms";
 
-constexpr const char* amplitudeHelp = "Shows the volume (or other parameters) at time lined up with the "
-                                      "pitch above. Note: You can move the lines "
-                                      "to change some thresholds.";
+constexpr const char* amplitudeHelp =
+    "Shows the volume (or other parameters) at time lined up with the pitch above. Note: You can move the "
+    "lines to change some thresholds.";
 
 constexpr std::array contourModeNames = {"Clarity fading", "Note grouping"};
 

@@ -66,7 +66,7 @@ void MainWindow::newViewAboutToShow()
         const ViewData& view = viewTable[viewID];
         QAction* item =
             menus[view.menuType]->addAction(view.menuName, this, [this, viewID] { openView(viewID); });
-        item->setEnabled(canCreateView(viewID) && !theWorkspace_->frameOfClass(view.className));
+        item->setEnabled(!theWorkspace_->frameOfClass(view.className));
     }
     newViewMenu_->addSeparator();
     for (QMenu* submenu : std::span(menus).subspan(1))

@@ -20,8 +20,6 @@
 #include "views/spectral/WaveView.h"
 #include "views/vibrato/VibratoView.h"
 
-#include <algorithm>
-
 namespace {
 
 /// `extra` is whatever the view's constructor takes after the ID and the parent.
@@ -31,55 +29,24 @@ QWidget* make(int viewID, QWidget* parent)
     return new ViewClass(viewID, parent, extra...);
 }
 
-struct ViewMaker
-{
-    int viewID;
-    QWidget* (*make)(int viewID, QWidget* parent);
+/// In the order of ViewID.
+constexpr std::array viewMakers = {
+    make<OpenFiles>,       make<FreqView>,
+    make<TunerView>,       make<HTrackView>,
+    make<VibratoView>,     make<ScoreView>,
+    make<WaveView>,        make<CorrelationView>,
+    make<FFTView>,         make<CepstrumView>,
+    make<DebugView>,       make<HBlockView>,
+    make<HStackView>,      make<HBubbleView>,
+    make<HCircleView>,     make<PitchCompassView, PitchCompassDrawWidget::twelveNoteMode>,
+    make<PianoView>,       make<SummaryView>,
+    make<VolumeMeterView>,
 };
-
-// clang-format off
-constexpr auto viewMakers = std::to_array<ViewMaker>({
-    {ViewOpenFiles,    make<OpenFiles>},
-
-    // Pitch
-    {ViewFreq,         make<FreqView>},
-    {ViewSummary,      make<SummaryView>},
-    {ViewPitchCompass, make<PitchCompassView, PitchCompassDrawWidget::twelveNoteMode>},
-    {ViewTuner,        make<TunerView>},
-    {ViewVolumeMeter,  make<VolumeMeterView>},
-
-    // Harmonics
-    {ViewHTrack,       make<HTrackView>},
-    {ViewHBlock,       make<HBlockView>},
-    {ViewHStack,       make<HStackView>},
-    {ViewHBubble,      make<HBubbleView>},
-    {ViewHCircle,      make<HCircleView>},
-    {ViewPiano,        make<PianoView>},
-
-    // Waveform and spectrum
-    {ViewWave,         make<WaveView>},
-    {ViewCorrelation,  make<CorrelationView>},
-    {ViewFFT,          make<FFTView>},
-    {ViewCepstrum,     make<CepstrumView>},
-    {ViewDebug,        make<DebugView>},
-
-    // Score
-    {ViewScore,        make<ScoreView>},
-
-    // Vibrato
-    {ViewVibrato,      make<VibratoView>},
-});
-// clang-format on
+static_assert(viewMakers.size() == viewCount);
 
 } // namespace
 
-bool canCreateView(int viewID)
-{
-    return std::ranges::count(viewMakers, viewID, &ViewMaker::viewID) > 0;
-}
-
 QWidget* createView(int viewID, QWidget* parent)
 {
-    const auto* maker = std::ranges::find(viewMakers, viewID, &ViewMaker::viewID);
-    return maker != viewMakers.end() ? maker->make(viewID, parent) : nullptr;
+    return viewID >= 0 && viewID < viewCount ? viewMakers[viewID](viewID, parent) : nullptr;
 }

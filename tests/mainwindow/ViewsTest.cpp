@@ -1,5 +1,4 @@
 #include "mainwindow/DefaultLayout.h"
-#include "mainwindow/ViewFactory.h"
 #include "support/WindowFixture.h"
 
 #include <QMdiArea>
@@ -33,8 +32,6 @@ TEST_F(ViewsTest, EveryViewOpensFromTheCreateMenuOnceAtATime)
     openSound(vibratoTone(69, 0.3, 6, 1));
     moveTo(0.5);
     for (int viewID = 0; viewID < viewCount; ++viewID) {
-        if (!canCreateView(viewID))
-            continue;
         const ViewData& row = viewTable[viewID];
         SCOPED_TRACE(row.title);
         const QString text = QString(row.menuName).remove('&');
@@ -74,7 +71,7 @@ TEST_F(ViewsTest, TheFirstStartTilesTheWorkspaceUntilTheUserMovesAView)
 {
     EXPECT_FALSE(mainWindow->loadViewGeometry());
     const QList<QMdiSubWindow*> frames = workspace().subWindowList();
-    ASSERT_EQ(frames.size(), std::ranges::count_if(defaultViews, canCreateView));
+    ASSERT_EQ(frames.size(), std::ssize(defaultViews));
 
     // The first is what a screen of 1280 x 720 leaves between a panel and a title bar.
     for (const QSize size : {QSize(1280, 660), QSize(1600, 1000)}) {
@@ -85,7 +82,7 @@ TEST_F(ViewsTest, TheFirstStartTilesTheWorkspaceUntilTheUserMovesAView)
             EXPECT_TRUE((QRegion(frame->geometry()) - free).isEmpty()) << qPrintable(frame->windowTitle());
             free -= frame->geometry();
         }
-        EXPECT_TRUE(free.isEmpty() || frames.size() < std::ssize(defaultViews));
+        EXPECT_TRUE(free.isEmpty());
     }
 
     frames[0]->move(30, 40);

@@ -10,8 +10,18 @@
 
 namespace {
 
-/// For a view that was saved as visible but without a size.
+/// A frame smaller than this cannot be found or grabbed, and a larger one exhausts the memory for its canvas.
+constexpr int shortestFrameSide = 24;
+constexpr int longestFrameSide = 10'000;
 constexpr QSize fallbackFrameSize(100, 100);
+
+/// The stored size, unless it is missing or damaged.
+QSize workingFrameSize(const QVariant& stored)
+{
+    const QSize size = stored.toSize();
+    const auto works = [](int side) { return side >= shortestFrameSide && side <= longestFrameSide; };
+    return works(size.width()) && works(size.height()) ? size : fallbackFrameSize;
+}
 
 QString geometryKey(const ViewData& view, const char* name)
 {
@@ -124,7 +134,7 @@ bool MainWindow::loadViewGeometry()
             continue;
         anySaved = true;
         if (QMdiSubWindow* frame = frameOf(openView(viewID))) {
-            frame->resize(store.value(geometryKey(view, "size"), fallbackFrameSize).toSize());
+            frame->resize(workingFrameSize(store.value(geometryKey(view, "size"))));
             frame->move(store.value(geometryKey(view, "pos")).toPoint());
         }
     }

@@ -111,6 +111,17 @@ TEST_F(ViewsTest, OpenViewsAndTheirPlacesComeBackAfterARestart)
     EXPECT_EQ(frames[1]->geometry(), meterPlace);
 }
 
+TEST_F(ViewsTest, AMissingOrDamagedSizeGivesAFrameThatCanBeSeen)
+{
+    gdata->settings()->setValue("geometry/TunerView/visible", true);
+    for (const QVariant& size :
+         QVariantList{QVariant(), QSize(1, 1), QSize(300, -5), QSize(90'000, 300), "big"}) {
+        gdata->settings()->setValue("geometry/TunerView/size", size);
+        ASSERT_TRUE(mainWindow->loadViewGeometry());
+        EXPECT_EQ(workspace().subWindowList().back()->geometry(), QRect(0, 0, 100, 100));
+    }
+}
+
 TEST_F(ViewsTest, TopLevelViewsCloseWithTheWindowAndAreNotSaved)
 {
     changeSetting(setting::useTopLevelWidgets, true);

@@ -51,9 +51,6 @@ void Desktop::launch(ChildProcess& process, const QString& program, const QStrin
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.remove(name);
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    // The graphics driver keeps a few blocks and is unloaded before the end, so no suppression can name it.
-    // The tests that run the window in their own process look for leaks.
-    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home_.path());
     process.start(program, arguments);

@@ -6,8 +6,6 @@
 #include <QTest>
 
 #include <array>
-#include <dlfcn.h>
-#include <link.h>
 #include <stdexcept>
 
 namespace {
@@ -50,20 +48,6 @@ void confineTo(const QString& folder)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
-/// The graphics driver is unloaded along with the application, and the leak checker would then take whatever
-/// its globals point to for a leak.
-void keepLibrariesLoaded()
-{
-    std::vector<std::string> libraries;
-    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
-        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(collect, &libraries);
-    for (const std::string& library : libraries)
-        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 std::unique_ptr<QApplication> makeApplication()
 {
     // The application refers to its arguments for as long as it lives.
@@ -102,7 +86,6 @@ AppFixture::~AppFixture()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     data_.reset();
     receiver_.reset();
-    keepLibrariesLoaded();
     application_.reset();
     QDir::setCurrent(previousFolder_);
 }

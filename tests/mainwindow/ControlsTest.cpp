@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <qwt_slider.h>
+#include <qwt_wheel.h>
 
 namespace {
 
@@ -59,11 +60,25 @@ TEST_F(ControlsTest, KeysStepThroughTheSoundWhicheverViewsAreOpen)
 TEST_F(ControlsTest, TheWheelsAndBoxesOfAViewLeaveTheKeysAlone)
 {
     openSound(tone(69, 1));
-    for (const int viewID : {ViewScore, ViewWave, ViewCorrelation, ViewPitchCompass}) {
-        mainWindow->openView(viewID);
+    for (int viewID = 0; viewID < viewCount; ++viewID) {
+        QWidget* opened = mainWindow->openView(viewID);
         moveTo(0.5);
         pressKey(Qt::Key_Home);
         EXPECT_EQ(chunk(), 0) << viewTable.at(viewID).title;
+        opened->close();
+    }
+}
+
+TEST_F(ControlsTest, AClickOnAWheelOrSliderLeavesTheKeysAlone)
+{
+    openSound(tone(69, 1));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{mainWindow->openView(ViewFreq)->findChild<QwtWheel*>(),
+                                         mainWindow->openView(ViewTuner)->findChild<QwtSlider*>()}) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        moveTo(0.5);
+        pressKey(Qt::Key_Home);
+        EXPECT_EQ(chunk(), 0) << control->metaObject()->className();
     }
 }
 

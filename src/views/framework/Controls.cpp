@@ -15,6 +15,8 @@ QwtWheel* makeWheel(const WheelSettings& settings)
     wheel->setPageStepCount(settings.pageSize);
     wheel->setValue(settings.value);
     wheel->setToolTip(settings.toolTip);
+    // After a click the keys should go on moving in time, not turn the wheel.
+    wheel->setFocusPolicy(Qt::TabFocus);
     return wheel;
 }
 

@@ -34,6 +34,7 @@ HTrackView::HTrackView(int viewID, QWidget* parent)
         "over time. The height of each track is related to how much energy is at that frequency. Tracks "
         "alternate in colour for better visibility. It can be seen how the hamonics in a note fit into the "
         "musical scale.");
+    keepFocusOn(hTrackWidget_);
 
     thresholdSlider_->setRange(0, percent);
     thresholdSlider_->setPageStep(10);

@@ -29,6 +29,8 @@ QwtSlider* makeSmoothingSlider()
     slider->setScale(0, longestSmoothingSeconds);
     slider->setPageSteps(1);
     slider->setValue(0);
+    // As the view's only control it would get the focus, and swallow the keys that move in time.
+    slider->setFocusPolicy(Qt::NoFocus);
     slider->setToolTip("Increase slider to smooth the pitch over a longer time period");
     return slider;
 }

@@ -224,6 +224,7 @@ signals:
     void musicKeyTypeChanged(int type);
     void temperedTypeChanged(int type);
     void scaleCountChanged(int count);
+    void freqAChanged(double frequency);
 
     /// For the status bar.
     void statusMessage(const QString& text, int milliseconds);

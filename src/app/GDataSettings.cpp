@@ -61,9 +61,12 @@ void GData::updateQuickRefSettings()
 
 void GData::setFreqA(double frequency)
 {
+    const bool changed = frequency != freqA_;
     freqA_ = frequency;
     pitchOffset_ = freqToPitch(frequency) - freqToPitch(standardFreqA);
     setSettingValue(setting::freqA, frequency);
+    if (changed)
+        emit freqAChanged(frequency);
 }
 
 ChunkSizes GData::chunkSizes() const

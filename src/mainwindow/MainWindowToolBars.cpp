@@ -145,7 +145,12 @@ void fillFrequencyBar(QToolBar* bar)
     bar->addWidget(box);
 
     QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), gdata, &GData::setFreqA);
-    QObject::connect(box, qOverload<int>(&QSpinBox::valueChanged), gdata->view(), &View::doUpdate);
+    // Resetting the preferences changes it too.
+    QObject::connect(gdata, &GData::freqAChanged, box, [box](double frequency) {
+        const QSignalBlocker notTheUser(box);
+        box->setValue(roundToInt(frequency));
+        gdata->view()->doUpdate();
+    });
 }
 
 void fillVolumeBar(QToolBar* bar)

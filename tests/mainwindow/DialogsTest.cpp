@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTextEdit>
 
 namespace {
@@ -35,6 +36,18 @@ TEST_F(DialogsTest, ThePreferencesReachTheCachedSettingsThroughTheWindow)
     preferences.findChild<QCheckBox*>("mouseWheelZooms")->setChecked(true);
     preferences.saveSettings();
     EXPECT_TRUE(waitUntil([] { return gdata->mouseWheelZooms(); }));
+}
+
+TEST_F(DialogsTest, TheReferenceABoxShowsAResetOfThePreferences)
+{
+    auto& box = *mainWindow->findChild<QSpinBox*>("freqASpinBox");
+    box.setValue(415);
+    trigger("Options", "Preferences");
+    auto& preferences = *mainWindow->findChild<PelmoraSettingsDialog*>();
+    preferences.resetDefaults();
+    preferences.saveSettings();
+    ASSERT_TRUE(waitUntil([] { return gdata->freqA() == 440; }));
+    EXPECT_EQ(box.value(), 440);
 }
 
 TEST_F(DialogsTest, SavingAppendsTheExtensionOnlyWhereItIsMissing)

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double vibratoFitSeconds = 0.4;
+/// The two filters of the per-sample pitch average over these fractions of a second.
+constexpr int averageWindowsPerSecond = 64;
+constexpr int smoothingWindowsPerSecond = 16;
 constexpr int cubicCoefficients = std::tuple_size_v<CubicSegment>;
 
 /// The vacated end keeps its old values.
@@ -27,8 +30,8 @@ Channel::Channel(AnalysedSound* parent, int windowSize, int lagCount)
     , detailedPeriod(parent->framesPerChunk())
     , detailedPitchSmoothed(parent->framesPerChunk())
     , highPassFilter(IIR_Filter::highPass(parent->rate()))
-    , averageFilter(parent->rate() / 64)
-    , smoothingFilter(parent->rate() / 16)
+    , averageFilter(parent->rate() / averageWindowsPerSecond)
+    , smoothingFilter(parent->rate() / smoothingWindowsPerSecond)
     , intThreshold(parent->settings().thresholdValue / 100.0F)
     , vibratoFitChunks(parent->chunksIn(vibratoFitSeconds))
     , vibratoFitPitches_(vibratoFitChunks)

@@ -219,7 +219,7 @@ private:
     mutable std::atomic<int> lockDepth_ = 0;
     SettledChunks settled_;
 
-    // Scratch space, so that a chunk allocates nothing but its own record.
+    // Scratch space, kept so that no chunk has to allocate it again.
     GrowArray<float> vibratoFitPitches_;
     GrowArray<float> samplePitches_;
     GrowArray<float> stretchedNsdf_;

@@ -11,6 +11,9 @@ namespace {
 constexpr float largestPitchStep = 2;
 /// The statistics of a note say little until it has more chunks than this.
 constexpr int chunksForSpreadTest = 4;
+/// The deviations, in semitones, of a chunk that has been taken out of its note.
+constexpr float loneShortTermDeviation = 0.2F;
+constexpr float loneLongTermDeviation = 0.05F;
 /// How often a long note's summed period is set right, and the largest share by which it can have strayed.
 constexpr double periodCorrectionSeconds = 10;
 constexpr float largestPeriodCorrection = 0.1F;
@@ -42,8 +45,8 @@ void takeOutOfNote(ChunkAnalysis& record)
     record.noteIndex = -1;
     record.notePlaying = false;
     record.shortTermMean = record.longTermMean = record.pitch;
-    record.shortTermDeviation = 0.2F;
-    record.longTermDeviation = 0.05F;
+    record.shortTermDeviation = loneShortTermDeviation;
+    record.longTermDeviation = loneLongTermDeviation;
     record.periodRatio = 1;
 }
 

@@ -11,16 +11,25 @@ struct PitchStatistics
     double deviation;
 };
 
+/// A deviation is floor + scale * variance^(1/4), in semitones.
+struct DeviationRule
+{
+    float scale;
+    float floor;
+};
+
+constexpr DeviationRule longTermRule = {.scale = 0.2F, .floor = 0.02F};
+constexpr DeviationRule shortTermRule = {.scale = 1.5F, .floor = 0.1F};
+
 /// Over the chunks after `from` up to `to`, which lie `count` apart in one note.
-/// The deviation is floor + scale * variance^(1/4).
-PitchStatistics statisticsBetween(const ChunkAnalysis& from, const ChunkAnalysis& to, int count, float scale,
-                                  float floor)
+PitchStatistics statisticsBetween(const ChunkAnalysis& from, const ChunkAnalysis& to, int count,
+                                  DeviationRule rule)
 {
     if (count <= 0)
-        return {from.pitch, floor};
+        return {from.pitch, rule.floor};
     const double mean = (to.pitchSum - from.pitchSum) / count;
     const double variance = (to.pitch2Sum - from.pitch2Sum) / count - square(mean);
-    return {mean, scale * std::sqrt(std::sqrt(std::abs(variance))) + floor};
+    return {mean, rule.scale * std::sqrt(std::sqrt(std::abs(variance))) + rule.floor};
 }
 
 } // namespace
@@ -76,12 +85,12 @@ void Channel::updatePitchStatistics(int chunk)
     if (notes.empty())
         return;
     ChunkAnalysis& record = chunkRecords.element(chunk);
-    const auto statistics = [&](double seconds, float scale, float floor) {
+    const auto statistics = [&](double seconds, DeviationRule rule) {
         const int from = std::max(chunk - parent->chunksIn(seconds), notes.back().startChunk);
-        return statisticsBetween(chunkRecords.element(from), record, chunk - from, scale, floor);
+        return statisticsBetween(chunkRecords.element(from), record, chunk - from, rule);
     };
-    const PitchStatistics longTerm = statistics(longTermSeconds, 0.2F, 0.02F);
-    const PitchStatistics shortTerm = statistics(shortTermSeconds, 1.5F, 0.1F);
+    const PitchStatistics longTerm = statistics(longTermSeconds, longTermRule);
+    const PitchStatistics shortTerm = statistics(shortTermSeconds, shortTermRule);
     record.longTermMean = longTerm.mean;
     record.longTermDeviation = longTerm.deviation;
     record.shortTermMean = shortTerm.mean;

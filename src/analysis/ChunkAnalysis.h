@@ -29,8 +29,8 @@ struct ChunkAnalysis
     /// Recomputes the two score levels from the other levels and the current thresholds.
     void computeNoteScores(const AnalysisSettings& settings);
 
-    /// The index of the period candidate nearest to `lag`, the shorter of two equally near. There must be
-    /// one.
+    /// The index of the period candidate nearest to `lag`, the shorter of two equally near.
+    /// The record must have a candidate.
     [[nodiscard]] int nearestCandidate(float lag) const;
 
     /// One value for each AmplitudeMode. AmpRms is 20 log10 of the mean square: twice the RMS level in dB.
@@ -77,7 +77,7 @@ struct ChunkAnalysis
     std::vector<float> harmonicAmplitudesDb;
     std::vector<float> harmonicAmplitudes;
     std::vector<float> harmonicFrequencies;
-    /// In cycles, 0 ... 0.5.
+    /// In cycles: near 0 for a steady harmonic, 0.5 for an absent odd one, and up to 1 for noise.
     std::vector<float> harmonicPhaseDeviation;
 
     GrowArray<double> savedHistoryX;

@@ -96,7 +96,7 @@ void TuningSystem::setCents(std::span<const double> cents, std::span<const int> 
 {
     setSemitones(cents, types);
     for (double& offset : semitoneOffsets)
-        offset /= 100;
+        offset /= centsPerSemitone;
 }
 
 int TuningSystem::nearestOffsetIndex(double x) const

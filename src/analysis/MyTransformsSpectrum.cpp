@@ -21,7 +21,8 @@ double wrapCycles(double cycles)
     return cycles - std::floor(cycles + 0.5);
 }
 
-/// Turns the powers held in `logarithmic` into the two spectra.
+/// Turns the powers held in `logarithmic` into the two spectra: log10(a / 2) and ln(1 + 99 a) / ln(100),
+/// where a is the amplitude of a sinusoid in the bin.
 PELMORA_VECTORISED void scaleSpectra(std::span<float> logarithmic, std::span<float> compressed)
 {
     const auto bins = static_cast<float>(logarithmic.size());

@@ -76,8 +76,7 @@ int maxIndex(std::span<const float> values)
 
 PELMORA_VECTORISED float peakMagnitude(std::span<const float> values)
 {
-    // Magnitudes order like their bit patterns, and a maximum of integers vectorises where one of floats
-    // won't.
+    // Magnitudes order like their bit patterns, and only a maximum of integers vectorises.
     std::int32_t peak = 0;
     for (const float value : values)
         peak = std::max(peak, std::bit_cast<std::int32_t>(std::abs(value)));

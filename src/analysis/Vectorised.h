@@ -56,8 +56,7 @@ template <typename Term>
 {
     constexpr float pi = std::numbers::pi_v<float>;
 
-    // Mirroring brings the tangent into 0 ... 1, and turning back by pi / 16 or 3 pi / 16 brings it within
-    // ±0.2.
+    // Mirroring brings the tangent into 0 ... 1, and turning back by pi / 16 or 3 pi / 16 within ±0.2.
     const float longer = std::max(std::abs(x), std::abs(y));
     const float tangent = longer > 0 ? std::min(std::abs(x), std::abs(y)) / longer : 0;
     const bool upper = tangent > std::numbers::sqrt2_v<float> - 1;

@@ -52,6 +52,33 @@ TEST(Pitch, LevelsAndTheNoiseFloorFollowTheSound)
     EXPECT_EQ(channel.weightedAveragePitch(20, 21), -1);
 }
 
+TEST(Pitch, StatisticsCoverTheLatestChunksOfTheNote)
+{
+    AnalysisSettings settings;
+    MemorySound sound(settings);
+    const Channel& channel = sound.analyse(join({silence(0.1), vibratoTone(69, 0.4, 6, 2)}));
+    const int newest = sound.chunkAtTime(1.5);
+
+    // The mean, and the fourth root of the variance.
+    const auto summedUp = [&](int count) {
+        double sum = 0;
+        double squares = 0;
+        for (int chunk = newest - count + 1; chunk <= newest; ++chunk) {
+            sum += channel.chunkData(chunk)->pitch;
+            squares += square<double>(channel.chunkData(chunk)->pitch);
+        }
+        return std::pair(sum / count, std::pow(squares / count - square(sum / count), 0.25));
+    };
+    const auto [longMean, longRoot] = summedUp(35);
+    const auto [shortMean, shortRoot] = summedUp(4);
+
+    const ChunkAnalysis& record = *channel.chunkData(newest);
+    EXPECT_NEAR(record.longTermMean, longMean, 1e-6);
+    EXPECT_NEAR(record.longTermDeviation, 0.02 + 0.2 * longRoot, 1e-6);
+    EXPECT_NEAR(record.shortTermMean, shortMean, 1e-6);
+    EXPECT_NEAR(record.shortTermDeviation, 0.1 + 1.5 * shortRoot, 1e-6);
+}
+
 TEST(Pitch, ReanalysisKeepsThePitchAndLeavesNoStaleIndex)
 {
     AnalysisSettings settings;

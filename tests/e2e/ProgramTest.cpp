@@ -27,7 +27,8 @@ Pcm withoutZeros(Pcm samples)
 bool contains(const Pcm& whole, const Pcm& excerpt)
 {
     const Pcm samples = withoutZeros(whole);
-    return !std::ranges::search(samples, withoutZeros(excerpt)).empty();
+    const Pcm wanted = withoutZeros(excerpt);
+    return std::search(samples.begin(), samples.end(), wanted.begin(), wanted.end()) != samples.end();
 }
 
 /// The keys that choose a view from the Create menu, whose last three items are the submenus.

@@ -272,7 +272,8 @@ private:
     double leftTime_ = 0;
     double rightTime_ = 5;
 
-    int currentMusicKey_ = 3;
+    static constexpr int keyOfC = 3;
+    int currentMusicKey_ = keyOfC;
     int musicKeyType_ = 0;
     int temperedType_ = 0;
     int interpolatingType_ = 2;

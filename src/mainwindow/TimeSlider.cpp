@@ -14,6 +14,8 @@ constexpr int troughBorder = 4;
 constexpr int smallestWidth = 200;
 constexpr double cornerRadius = 5;
 constexpr double grooveWidth = 4;
+constexpr int grooveInset = 3 * troughBorder;
+constexpr int troughLightnessPercent = 110;
 
 void drawPlate(QPainter* painter, const QRect& area, const QColor& fill, const QColor& outline)
 {
@@ -59,9 +61,10 @@ void TimeSlider::drawSlider(QPainter* painter, const QRect& trough) const
 {
     const QPalette& colours = palette();
     painter->setRenderHint(QPainter::Antialiasing);
-    drawPlate(painter, trough, colours.color(QPalette::Midlight).lighter(110), colours.color(QPalette::Mid));
+    drawPlate(painter, trough, colours.color(QPalette::Midlight).lighter(troughLightnessPercent),
+              colours.color(QPalette::Mid));
 
-    const QRectF groove = QRectF(trough).adjusted(3 * troughBorder, 0, -3 * troughBorder, 0);
+    const QRectF groove = QRectF(trough).adjusted(grooveInset, 0, -grooveInset, 0);
     const QPointF thumb(handleRect().center().x(), groove.center().y());
     painter->setPen(QPen(colours.highlight(), grooveWidth, Qt::SolidLine, Qt::RoundCap));
     painter->drawLine(QPointF(groove.left(), thumb.y()), thumb);

@@ -4,8 +4,6 @@
 #include "analysis/MyTransforms.h"
 #include "analysis/Resampling.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
@@ -54,7 +52,7 @@ void Channel::unlock() const
 
 QString Channel::displayTitle() const
 {
-    QString title = QFile::decodeName(std::string(fileNamePart(parent->filename())).c_str());
+    QString title = decodedPath(fileNamePart(parent->filename()));
     const auto& siblings = parent->fileChannels();
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Channel>::get);
     if (siblings.size() > 1 && place != siblings.end())

@@ -7,14 +7,24 @@
 #include <cerrno>
 #include <cstdio>
 
+std::string encodedPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString decodedPath(std::string_view path)
+{
+    return QFile::decodeName(std::string(path).c_str());
+}
+
 bool copyFile(const std::string& from, const std::string& to)
 {
-    QFile source(QFile::decodeName(from.c_str()));
+    QFile source(decodedPath(from));
     if (!source.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "copyFile: Error opening %s for reading\n", from.c_str());
         return false;
     }
-    QSaveFile destination(QFile::decodeName(to.c_str()));
+    QSaveFile destination(decodedPath(to));
     if (!destination.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "copyFile: Error opening %s for writing\n", to.c_str());
         return false;

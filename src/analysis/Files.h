@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
-/// Paths are byte strings in the local 8-bit encoding (QFile::encodeName and QFile::decodeName).
+/// Paths are byte strings in the local 8-bit encoding. These two convert from and to text.
+[[nodiscard]] std::string encodedPath(const QString& path);
+[[nodiscard]] QString decodedPath(std::string_view path);
 
 /// Copies a file. An existing destination is replaced only by a complete copy. Failures are reported on
 /// standard error.

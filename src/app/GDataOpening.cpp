@@ -1,7 +1,7 @@
+#include "analysis/Files.h"
 #include "app/GData.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,11 +10,6 @@
 namespace {
 
 constexpr int failureMessageMilliseconds = 10'000;
-
-std::string encoded(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 bool isTaken(const QString& path)
 {
@@ -28,13 +23,13 @@ std::unique_ptr<SoundFile> GData::newSoundFile()
 {
     analysisSettings_.thresholdValue = settingValue(setting::thresholdValue);
     return std::make_unique<SoundFile>(
-        analysisSettings_, SoundFileOptions{.tempFolder = encoded(settingValue(setting::tempFilesFolder)),
+        analysisSettings_, SoundFileOptions{.tempFolder = encodedPath(settingValue(setting::tempFilesFolder)),
                                             .nextChannelColor = [this] { return nextChannelColor(); }});
 }
 
 void GData::reportUnwritable(const std::string& path)
 {
-    showError("Error opening " + QFile::decodeName(path.c_str())
+    showError("Error opening " + decodedPath(path)
               + " for writing.\nPossible cause: temp folder is read-only or disk is out of space.\n"
                 "Please select a writable Temp Folder");
     emit preferencesNeeded();
@@ -47,7 +42,7 @@ SoundFile* GData::openFile(const QString& path, const SoundFile::Progress& progr
 
     analysing_ = true;
     std::unique_ptr<SoundFile> sound = newSoundFile();
-    SoundResult result = sound->openExisting(encoded(path), chunkSizes());
+    SoundResult result = sound->openExisting(encodedPath(path), chunkSizes());
     if (result)
         result = sound->analyseWholeFile(progress);
     analysing_ = false;
@@ -61,7 +56,7 @@ SoundFile* GData::openFile(const QString& path, const SoundFile::Progress& progr
         postEvent(SlowUpdateEvent);
     } else {
         sound.reset();
-        std::fprintf(stderr, "Error opening %s\n", encoded(path).c_str());
+        std::fprintf(stderr, "Error opening %s\n", encodedPath(path).c_str());
         emit statusMessage("Error opening " + path, failureMessageMilliseconds);
         if (result.error == SoundError::CannotCreate || result.error == SoundError::DiskFull)
             reportUnwritable(result.path);
@@ -99,7 +94,7 @@ std::unique_ptr<SoundFile> GData::createRecording(const SoundFile* toPlay)
 
     std::unique_ptr<SoundFile> sound = newSoundFile();
     const SoundResult result =
-        sound->createForRecording(encoded(freeRecordingPath()), format, windowSize, stepSize);
+        sound->createForRecording(encodedPath(freeRecordingPath()), format, windowSize, stepSize);
     if (result)
         return sound;
     reportUnwritable(result.path);

@@ -10,9 +10,9 @@
 
 namespace {
 
-QString nativePath(const std::string& filename)
+QString nativePath(std::string_view filename)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(filename.c_str()));
+    return QDir::toNativeSeparators(decodedPath(filename));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ GData::Outcome GData::saveFile(SoundFile* sound, const QString& newFilename)
 {
     if (newFilename.isNull())
         return Outcome::Cancelled;
-    if (isOtherRecording(newFilename, sound) || !sound->saveAs(QFile::encodeName(newFilename).toStdString()))
+    if (isOtherRecording(newFilename, sound) || !sound->saveAs(encodedPath(newFilename)))
         return Outcome::Failed;
     return Outcome::Done;
 }
@@ -92,7 +92,7 @@ GData::Outcome GData::closeFile(SoundFile* sound, SavingMode mode)
 
     bool keepFile = sound->saved() || mode == SavingKeep;
     if (!keepFile && mode == SavingAsk) {
-        const QString name = nativePath(std::string(fileNamePart(sound->filename())));
+        const QString name = nativePath(fileNamePart(sound->filename()));
         const Answer answer = prompts_ ? prompts_->askSaveChanges(name) : Answer::Cancel;
         if (answer == Answer::Cancel
             || (answer == Answer::Yes && saveUnderChosenName(sound) != Outcome::Done))

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr QColor grey(128, 128, 128);
 constexpr int ringStepDb = 10;
 constexpr int ringPointSize = 6;
 constexpr int spokePointSize = 8;
@@ -69,14 +68,14 @@ void HCircleWidget::drawThreshold()
 
     constexpr double strength = 0.3;
     const int radius = roundToInt(scale().radius(threshold_));
-    painter.setPen(QPen(blendColors(gdata->backgroundColor(), grey, strength), boldPenWidth));
+    painter.setPen(QPen(blendColors(gdata->backgroundColor(), Qt::darkGray, strength), boldPenWidth));
     painter.drawEllipse(QPoint(), radius, radius);
     painter.drawText(QPoint(-radius, 0) + labelOffset, "Threshold");
 }
 
 void HCircleWidget::drawRings()
 {
-    painter.setPen(grey);
+    painter.setPen(Qt::darkGray);
     int lastLabelX = std::numeric_limits<int>::max();
     for (int level = 0; level > lowestValue_; level -= ringStepDb) {
         const int radius = roundToInt(scale().radius(level));

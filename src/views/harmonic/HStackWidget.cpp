@@ -10,9 +10,6 @@ constexpr int extraChunks = 3;
 /// How far below the canvas the polygons are closed.
 constexpr int baselineDepth = 10;
 
-constexpr QColor grey(128, 128, 128);
-constexpr QColor darkGreen(0, 128, 0);
-
 struct GridStyle
 {
     int stepDb;
@@ -33,7 +30,7 @@ int rowOfLevel(float levelDb, float dBRange, int height)
 
 QPen outlinePen(int index)
 {
-    return {blendColors(grey, darkGreen, static_cast<double>(index) / stackedHarmonics), 0};
+    return {blendColors(Qt::darkGray, Qt::darkGreen, static_cast<double>(index) / stackedHarmonics), 0};
 }
 
 } // namespace
@@ -95,7 +92,7 @@ void HStackWidget::paintEvent(QPaintEvent* /*event*/)
 void HStackWidget::drawGrid()
 {
     const GridStyle style = gridStyle(dBRange_);
-    painter.setPen(QPen(grey, 0));
+    painter.setPen(QPen(Qt::darkGray, 0));
     for (int level = 0; level > -dBRange_; level -= style.stepDb) {
         const int y = rowOfLevel(level, dBRange_, height());
         painter.drawLine(0, y, width(), y);

@@ -1,5 +1,7 @@
 #include "support/Pictures.h"
 
+#include "support/Waiting.h"
+
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QPainter>
@@ -17,6 +19,17 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPoint position, Qt::MouseBut
     QMouseEvent event(type, position, widget.mapToGlobal(position), button, held, modifiers);
     QApplication::sendEvent(&widget, &event);
 }
+
+struct PaintWatcher : QObject
+{
+    bool painted = false;
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        painted |= event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -43,6 +56,16 @@ QImage grabPicture(QWidget& widget)
     }
     painter.end();
     return picture;
+}
+
+bool repaintsAfter(QWidget& widget, const std::function<void()>& change)
+{
+    // A paint that was already due must not count.
+    QApplication::processEvents();
+    PaintWatcher watcher;
+    widget.installEventFilter(&watcher);
+    change();
+    return waitUntil([&] { return watcher.painted; });
 }
 
 bool isNear(const QColor& a, const QColor& b, int tolerance)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 /// Shows widgets, looks at what they draw, and works them as a user would. Needs a display.
@@ -13,6 +14,10 @@ void showAt(QWidget& window, QSize size);
 
 /// What the widget draws now, OpenGL canvases and their texts included, in device pixels.
 [[nodiscard]] QImage grabPicture(QWidget& widget);
+
+/// Whether a widget on the screen repaints of its own accord after `change`. A grab cannot tell, since it
+/// paints afresh.
+[[nodiscard]] bool repaintsAfter(QWidget& widget, const std::function<void()>& change);
 
 /// Whether no component differs by more than `tolerance`.
 [[nodiscard]] bool isNear(const QColor& a, const QColor& b, int tolerance = 8);

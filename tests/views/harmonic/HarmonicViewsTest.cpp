@@ -11,6 +11,7 @@
 #include "views/harmonic/PianoView.h"
 #include "views/harmonic/PianoWidget.h"
 
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <qwt_wheel.h>
 
@@ -147,6 +148,30 @@ TEST_F(HarmonicViews, PianoLightsTheNearestKeyWhileANoteSounds)
     moveTo(0.5);
     gdata->closeActiveFile();
     EXPECT_TRUE(waitUntil([&] { return litKey().isNull(); }));
+}
+
+TEST_F(HarmonicViews, RepaintWhenTheTimeOrAWheelMoves)
+{
+    openOddTone();
+    const auto expectRepaints = [](QWidget&& window) {
+        SCOPED_TRACE(window.windowTitle().toStdString());
+        showAt(window, {300, 200});
+        QWidget* canvas = window.findChild<DrawWidget*>();
+        if (!canvas)
+            canvas = window.findChild<QOpenGLWidget*>();
+
+        for (const double time : {1.0, 3.0})
+            EXPECT_TRUE(repaintsAfter(*canvas, [time] { gdata->updateActiveChunkTime(time); }));
+        for (QwtWheel* wheel : window.findChildren<QwtWheel*>())
+            EXPECT_TRUE(repaintsAfter(*canvas, [wheel] { wheel->setValue(wheel->minimum()); }));
+    };
+
+    expectRepaints(HBlockView(ViewHBlock));
+    expectRepaints(HStackView(ViewHStack));
+    expectRepaints(HBubbleView(ViewHBubble));
+    expectRepaints(HCircleView(ViewHCircle));
+    expectRepaints(HTrackView(ViewHTrack));
+    expectRepaints(PianoView(ViewPiano));
 }
 
 TEST_F(HarmonicViews, SettersRoundAndAnnounceOnlyChanges)

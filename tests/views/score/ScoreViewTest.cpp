@@ -29,7 +29,7 @@ protected:
     {
         auto* box = window.findChild<QComboBox*>(boxName);
         ASSERT_GE(box->findText(item), 0) << item;
-        emit box->activated(box->findText(item));
+        EXPECT_TRUE(repaintsAfter(canvas, [&] { emit box->activated(box->findText(item)); }));
     }
 
     [[nodiscard]] static int columnOf(double time) { return roundToInt(15 + 40 * time); }
@@ -97,7 +97,8 @@ TEST_F(ScoreViewTest, TheTimeLineFollowsTheSoundAndTheZoom)
     const auto lineColumn = [this] {
         return boundsOfPixels(grabPicture(canvas), Qt::black, QRect(0, 16, canvas.width(), 1)).left();
     };
-    moveTo(2.5);
+    for (const double time : {1.5, 2.5})
+        EXPECT_TRUE(repaintsAfter(canvas, [time] { gdata->updateActiveChunkTime(time); }));
     EXPECT_NEAR(lineColumn(), columnOf(2.5), 1);
 
     for (QwtWheel* wheel : window.findChildren<QwtWheel*>())

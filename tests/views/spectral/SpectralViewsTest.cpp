@@ -52,30 +52,6 @@ std::vector<int> stripeEdges(const QImage& picture, int row)
     return columns;
 }
 
-class PaintWatcher : public QObject
-{
-public:
-    explicit PaintWatcher(QWidget& widget) { widget.installEventFilter(this); }
-
-    /// Whether the widget repaints of its own accord after `change`.
-    [[nodiscard]] bool repaintsAfter(const std::function<void()>& change)
-    {
-        painted_ = false;
-        change();
-        return waitUntil([this] { return painted_; });
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        painted_ |= event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    bool painted_ = false;
-};
-
 class SpectralViews : public AppFixture
 {
 protected:
@@ -189,10 +165,9 @@ void expectToFollowTheSound(int viewID)
     const auto curve = [&] { return findPixels(shown.picture(), viewID == ViewFFT ? Qt::red : curveColour); };
     const auto onOpening = curve();
 
-    PaintWatcher watcher(shown.canvas);
     auto before = onOpening;
     for (const double time : {1.5, 2.5, 0.5}) {
-        EXPECT_TRUE(watcher.repaintsAfter([time] { gdata->updateActiveChunkTime(time); }));
+        EXPECT_TRUE(repaintsAfter(shown.canvas, [time] { gdata->updateActiveChunkTime(time); }));
         EXPECT_FALSE(curve().empty()) << time;
         EXPECT_FALSE(std::exchange(before, curve()) == curve()) << time;
     }
@@ -273,13 +248,12 @@ TEST_F(SpectralViews, TheDebugViewListsTheCurrentChunkOfTheActiveChannel)
     EXPECT_THAT(lines, testing::IsSupersetOf({"done = true", "notePlaying = 1", "noteIndex = 0"}));
 
     const Shown<DebugView> debug(ViewDebug);
-    PaintWatcher watcher(debug.canvas);
-    EXPECT_TRUE(watcher.repaintsAfter([] { gdata->updateActiveChunkTime(1.5); }));
+    EXPECT_TRUE(repaintsAfter(debug.canvas, [] { gdata->updateActiveChunkTime(1.5); }));
     EXPECT_THAT(debugLines(channel),
                 testing::IsSupersetOf({"periodOctaveEstimate = -1.000000", "noteIndex = -1"}));
     EXPECT_GT(countPixels(debug.picture(), Qt::black, {}, 60), 0);
 
-    EXPECT_TRUE(watcher.repaintsAfter([] { gdata->setActiveChannel(nullptr); }));
+    EXPECT_TRUE(repaintsAfter(debug.canvas, [] { gdata->setActiveChannel(nullptr); }));
     EXPECT_EQ(countPixels(debug.picture(), Qt::black, {}, 60), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/MusicTables.h"
 #include "app/GData.h"
+#include "views/framework/Controls.h"
 #include "views/harmonic/HarmonicTracks.h"
 #include "views/harmonic/SoundingNote.h"
 
@@ -160,7 +161,7 @@ void HTrackWidget::mouseReleaseEvent(QMouseEvent* /*event*/)
 
 void HTrackWidget::wheelEvent(QWheelEvent* event)
 {
-    setDistanceAway(distanceAway() * std::exp2(-event->angleDelta().y() / wheelDeltaPerHalving));
+    setDistanceAway(distanceAway() * std::exp2(-wheelDelta(*event) / wheelDeltaPerHalving));
     update();
     event->accept();
 }

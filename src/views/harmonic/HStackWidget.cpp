@@ -18,9 +18,11 @@ struct GridStyle
 
 GridStyle gridStyle(float dBRange)
 {
-    if (dBRange < 10)
-        return {1, 2};
-    return {dBRange < 50 ? 5 : 10, 1};
+    constexpr float narrowRange = 10;
+    constexpr float wideRange = 50;
+    if (dBRange < narrowRange)
+        return {.stepDb = 1, .decimals = 2};
+    return {.stepDb = dBRange < wideRange ? 5 : 10, .decimals = 1};
 }
 
 int rowOfLevel(float levelDb, float dBRange, int height)

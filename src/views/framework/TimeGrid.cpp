@@ -51,7 +51,11 @@ QString timeLabel(double seconds)
     const double microseconds = std::rint(seconds * perSecond);
     const double minutes = std::floor(std::abs(microseconds) / perMinute);
     const double rest = std::fmod(std::abs(microseconds), perMinute) / perSecond;
-    return QString("%1%2:%3%4")
-        .arg(microseconds < 0 ? "-" : "", QString::number(minutes, 'f', 0), rest < 10 ? "0" : "",
-             QString::number(rest));
+
+    QString label = QString::asprintf("%s%.0f:%09.6f", microseconds < 0 ? "-" : "", minutes, rest);
+    while (label.endsWith('0'))
+        label.chop(1);
+    if (label.endsWith('.'))
+        label.chop(1);
+    return label;
 }

@@ -1,6 +1,7 @@
 #include "views/vibrato/RulerTicks.h"
 
 #include "analysis/Numeric.h"
+#include "views/framework/TimeGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -37,22 +38,6 @@ TickScale tickScale(double pixelsPerSecond)
         scale = {scale.stepSeconds / refinement.stepDivisor, refinement.ticksPerMajor};
     }
     return scale;
-}
-
-QString timeLabel(double seconds)
-{
-    // Keeps multiples of steps such as 0.1 from falling just short of a whole millisecond.
-    constexpr double nudge = 1e-3;
-    const int milliseconds = floorToInt(seconds * 1000 + nudge);
-    const int whole = milliseconds / 1000;
-
-    QString label = QString::asprintf("%d:%02d", whole / 60, whole % 60);
-    if (milliseconds % 1000 != 0) {
-        label += QString::asprintf(".%03d", milliseconds % 1000);
-        while (label.endsWith('0'))
-            label.chop(1);
-    }
-    return label;
 }
 
 } // namespace

@@ -30,10 +30,12 @@ TEST(TimeGrid, MajorTicksFallOnRoundTimes)
         int pixelsBetweenTicks;
         std::string labels;
     };
-    for (const Case& c : {Case{0, 10, 40, "0:00 0:02 0:04 0:06 0:08 0:10"},
-                          Case{-65, 100, 40, "-1:20 -1:00 -0:40 -0:20 0:00 0:20"},
-                          Case{119.2, 1.6, 25, "1:59 1:59.5 2:00 2:00.5"},
-                          Case{3599, 4, 50, "59:59 60:00 60:01 60:02 60:03"}}) {
+    for (const Case& c :
+         {Case{0, 10, 40, "0:00 0:02 0:04 0:06 0:08 0:10"},
+          Case{-65, 100, 40, "-1:20 -1:00 -0:40 -0:20 0:00 0:20"},
+          Case{119.2, 1.6, 25, "1:59 1:59.5 2:00 2:00.5"}, Case{3599, 4, 50, "59:59 60:00 60:01 60:02 60:03"},
+          Case{0, 0.00011, 36, "0:00 0:00.00002 0:00.00004 0:00.00006 0:00.00008 0:00.0001"},
+          Case{12, 0.00011, 36, "0:12 0:12.00002 0:12.00004 0:12.00006 0:12.00008 0:12.0001"}}) {
         const std::vector<TimeTick> ticks = timeTicks(c.left, c.duration, 400);
         QStringList labels;
         for (const TimeTick& tick : ticks) {

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] double startTime() const { return startTime_; }
     /// Seconds from one chunk to the next.
     [[nodiscard]] double chunkDuration() const { return static_cast<double>(framesPerChunk()) / rate(); }
+    /// Seconds that the analysis of one chunk looks at.
+    [[nodiscard]] double windowDuration() const { return static_cast<double>(bufferSize()) / rate(); }
     [[nodiscard]] double timeOfChunk(int chunk) const { return chunk * chunkDuration(); }
     /// The chunk nearest to a time, whether or not it exists.
     [[nodiscard]] int chunkAtTime(double seconds) const;

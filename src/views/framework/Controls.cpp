@@ -20,6 +20,16 @@ QwtWheel* makeWheel(const WheelSettings& settings)
     return wheel;
 }
 
+QwtWheel* makeWheel(const WheelSettings& settings, QWidget* canvas, const std::function<void(double)>& apply)
+{
+    QwtWheel* wheel = makeWheel(settings);
+    QObject::connect(wheel, &QwtWheel::valueChanged, canvas, [canvas, apply](double value) {
+        apply(value);
+        canvas->update();
+    });
+    return wheel;
+}
+
 int wheelDelta(const QWheelEvent& event)
 {
     const QPoint delta = event.angleDelta();

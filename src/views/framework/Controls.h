@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QSizeGrip;
 class QWheelEvent;
@@ -25,6 +27,9 @@ struct WheelSettings
 };
 
 [[nodiscard]] QwtWheel* makeWheel(const WheelSettings& settings);
+/// A wheel that hands each new value to `apply` and then repaints the canvas.
+[[nodiscard]] QwtWheel* makeWheel(const WheelSettings& settings, QWidget* canvas,
+                                  const std::function<void(double)>& apply);
 
 /// One notch of a mouse wheel, turned away from the user.
 inline constexpr int wheelNotch = 120;
@@ -36,7 +41,10 @@ inline constexpr int wheelNotch = 120;
 /// of working the first wheel or box. The canvas must be the first of them in the window.
 void keepFocusOn(QWidget* canvas);
 
-/// A sunken frame, two pixels wide, that `canvas` fills.
+/// In pixels. A ruler beside such a frame has to allow for it.
+inline constexpr int sunkenFrameWidth = 2;
+
+/// A sunken frame that `canvas` fills.
 [[nodiscard]] QFrame* sunkenFrame(QWidget* canvas);
 
 /// A size grip of 15 by 15 pixels.

@@ -1,11 +1,12 @@
 #include "views/framework/TimeAxis.h"
 
 #include "app/GData.h"
+#include "views/framework/Controls.h"
 #include "views/framework/TimeGrid.h"
 
 namespace {
 
-constexpr int frameWidth = 2;
+constexpr int labelPointSize = 12;
 /// Between the labels and the major ticks.
 constexpr int labelGap = 3;
 
@@ -18,7 +19,7 @@ TimeAxis::TimeAxis(QWidget* parent, double leftTime, double rightTime, bool numb
     , numbersOnTop_(numbersOnTop)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFontSize(12);
+    setFontSize(labelPointSize);
 }
 
 void TimeAxis::setFontSize(int size)
@@ -44,9 +45,9 @@ void TimeAxis::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(font_);
 
     const std::vector<TimeTick> ticks =
-        timeTicks(view.viewLeft(), view.viewWidth(), width() - 2 * frameWidth);
+        timeTicks(view.viewLeft(), view.viewWidth(), width() - 2 * sunkenFrameWidth);
     for (const TimeTick& tick : ticks) {
-        const int x = tick.x + frameWidth;
+        const int x = tick.x + sunkenFrameWidth;
         // The first label would be cut in half, or worse, by the left edge.
         const bool labelled = tick.major && &tick != &ticks.front();
         if (labelled) {

@@ -2,7 +2,7 @@
 
 #include "views/framework/DrawWidget.h"
 
-/// The ruler of the time window that the View shows. It lines up with a canvas in a frame two pixels wide.
+/// The ruler of the time window that the View shows. It lines up with a canvas in a sunken frame.
 class TimeAxis : public DrawWidget
 {
     Q_OBJECT

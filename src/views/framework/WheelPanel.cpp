@@ -27,15 +27,11 @@ WheelPanel::WheelPanel(QWidget* canvas, QWidget* parent)
 void WheelPanel::addWheel(const WheelSettings& settings, const std::function<void(double)>& apply,
                           int stretch)
 {
-    QwtWheel* wheel = makeWheel(settings);
+    QwtWheel* wheel = makeWheel(settings, canvas_, apply);
     QBoxLayout* side = rightColumn_;
     if (settings.orientation == Qt::Horizontal)
         side = bottomRow_;
     side->insertWidget(side->count() - 1, wheel, stretch);
 
     apply(wheel->value());
-    connect(wheel, &QwtWheel::valueChanged, canvas_, [canvas = canvas_, apply](double value) {
-        apply(value);
-        canvas->update();
-    });
 }

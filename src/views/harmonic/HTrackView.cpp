@@ -114,9 +114,7 @@ QLayout* HTrackView::makeBottomRow()
 QwtWheel* HTrackView::makeCameraWheel(WheelSettings settings, CameraMember setter, CameraMember changed)
 {
     settings.wheelWidth = cameraWheelWidth;
-    QwtWheel* wheel = makeWheel(settings);
-    connect(wheel, &QwtWheel::valueChanged, hTrackWidget_, setter);
-    connect(wheel, &QwtWheel::valueChanged, hTrackWidget_, qOverload<>(&QWidget::update));
+    QwtWheel* wheel = makeWheel(settings, hTrackWidget_, std::bind_front(setter, hTrackWidget_));
     connect(hTrackWidget_, changed, wheel, &QwtWheel::setValue);
     return wheel;
 }

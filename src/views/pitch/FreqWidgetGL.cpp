@@ -151,7 +151,7 @@ void FreqWidgetGL::drawAnalysisWindow(const Channel& channel) const
 {
     const CanvasMapping map = mapping();
     const double now = gdata->view()->currentTime();
-    const double halfWindow = channel.parent->bufferSize() / (2.0 * channel.parent->rate());
+    const double halfWindow = channel.parent->windowDuration() / 2;
 
     VertexBatch band(GL_QUADS, withAlpha(palette().color(QPalette::WindowText), analysisWindowAlpha));
     band.addRect({QPointF(roundToInt(map.xOfTime(now - halfWindow)), 0),

@@ -46,15 +46,6 @@ QComboBox* makeOptionBox(const OptionBox& option, ScoreWidget* canvas)
     return box;
 }
 
-QwtWheel* makeZoomWheel(const WheelSettings& settings, ScoreWidget* canvas,
-                        void (ScoreWidget::*setter)(double))
-{
-    QwtWheel* wheel = makeWheel(settings);
-    QObject::connect(wheel, &QwtWheel::valueChanged, canvas, setter);
-    QObject::connect(wheel, &QwtWheel::valueChanged, canvas, qOverload<>(&QWidget::update));
-    return wheel;
-}
-
 QLayout* makeBottomRow(ScoreWidget* canvas)
 {
     const WheelSettings zoom{.orientation = Qt::Horizontal,
@@ -65,7 +56,7 @@ QLayout* makeBottomRow(ScoreWidget* canvas)
                              .value = canvas->options().scaleX,
                              .toolTip = "Zoom horizontally"};
     auto* row = new QHBoxLayout;
-    row->addWidget(makeZoomWheel(zoom, canvas, &ScoreWidget::setScaleX));
+    row->addWidget(makeWheel(zoom, canvas, std::bind_front(&ScoreWidget::setScaleX, canvas)));
     for (const OptionBox& option : optionBoxes()) {
         row->addStretch(1);
         row->addWidget(makeOptionBox(option, canvas));
@@ -81,7 +72,7 @@ QLayout* makeRightColumn(ScoreWidget* canvas)
                              .value = canvas->options().scaleY,
                              .toolTip = "Zoom vertically"};
     auto* column = new QVBoxLayout;
-    column->addWidget(makeZoomWheel(zoom, canvas, &ScoreWidget::setScaleY), 1);
+    column->addWidget(makeWheel(zoom, canvas, std::bind_front(&ScoreWidget::setScaleY, canvas)), 1);
     column->addStretch(trailingStretch);
     return column;
 }

@@ -1,5 +1,7 @@
 #include "views/vibrato/CurrentNote.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double initialPixelsPerChunk = 2;
@@ -22,6 +24,11 @@ float trackPitch(const ChunkedArray<float>& track, double position)
 {
     // A long sound has more samples than roundToInt can count.
     return track.element(static_cast<int>(bounded(std::rint(position), 0.0, track.size() - 1.0)));
+}
+
+int turnsBefore(const GrowArray<int>& turns, double position)
+{
+    return static_cast<int>(std::ranges::lower_bound(turns, position) - turns.begin());
 }
 
 bool hasDetailedPitch(const Channel& channel)

@@ -11,6 +11,8 @@
 
 /// The pitch at a position in a track that is not empty. Outside the track it is the nearest stored one.
 [[nodiscard]] float trackPitch(const ChunkedArray<float>& track, double position);
+/// How many of a note's peaks, or of its troughs, lie before a position in the smoothed track.
+[[nodiscard]] int turnsBefore(const GrowArray<int>& turns, double position);
 /// Whether there are pitch tracks and turning points to show.
 [[nodiscard]] bool hasDetailedPitch(const Channel& channel);
 

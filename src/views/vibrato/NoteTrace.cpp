@@ -92,7 +92,7 @@ NoteTrace Tracer::trace() const
         trace.pitch = chunkCurve(&ChunkAnalysis::pitch);
     }
 
-    const double halfWindow = channel_.inputData.size() / (2.0 * sound_.rate());
+    const double halfWindow = sound_.windowDuration() / 2;
     trace.analysisWindow.left = columnOfTime(currentTime_ - halfWindow);
     trace.analysisWindow.right = columnOfTime(currentTime_ + halfWindow);
     trace.currentTimeX = columnOfTime(currentTime_);
@@ -134,12 +134,9 @@ Tracer::Run Tracer::chunkRun() const
 
 Tracer::Run Tracer::turnRun(const GrowArray<int>& turns) const
 {
-    const auto countBefore = [&](int x) {
-        return static_cast<int>(std::ranges::lower_bound(turns, sampleOfChunk(window_.chunkAtX(x)))
-                                - turns.begin());
-    };
-    return thinned(std::max(countBefore(window_.left()) - 1, 0),
-                   std::min(countBefore(window_.right()) + 1, turns.size()));
+    const auto leftOf = [&](int x) { return turnsBefore(turns, sampleOfChunk(window_.chunkAtX(x))); };
+    return thinned(std::max(leftOf(window_.left()) - 1, 0),
+                   std::min(leftOf(window_.right()) + 1, turns.size()));
 }
 
 Tracer::Run Tracer::thinned(int first, int end) const

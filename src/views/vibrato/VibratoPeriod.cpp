@@ -7,11 +7,6 @@
 
 namespace {
 
-int countBefore(const GrowArray<int>& turns, std::int64_t position)
-{
-    return static_cast<int>(std::ranges::lower_bound(turns, position) - turns.begin());
-}
-
 VibratoPeriod periodAt(const NoteRecord& note, int index, std::int64_t currentSample)
 {
     const GrowArray<int>& troughs = *note.troughs;
@@ -19,7 +14,7 @@ VibratoPeriod periodAt(const NoteRecord& note, int index, std::int64_t currentSa
     if (index < 0 || index + 1 >= troughs.size())
         return {};
 
-    const int peakIndex = countBefore(peaks, troughs[index]);
+    const int peakIndex = turnsBefore(peaks, troughs[index]);
     if (peakIndex == peaks.size() || peaks[peakIndex] > troughs[index + 1])
         return {};
     return {troughs[index], troughs[index + 1], peaks[peakIndex], index, peakIndex, currentSample, &note};
@@ -34,7 +29,7 @@ VibratoPeriod VibratoPeriod::earlier(int cycles) const
 
 VibratoPeriod periodBefore(const NoteRecord& note, std::int64_t currentSample)
 {
-    const int index = std::max(countBefore(*note.troughs, currentSample) - 2, 0);
+    const int index = std::max(turnsBefore(*note.troughs, currentSample) - 2, 0);
     const VibratoPeriod period = periodAt(note, index, currentSample);
     return period.end <= currentSample ? period : VibratoPeriod();
 }

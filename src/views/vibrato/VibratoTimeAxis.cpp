@@ -2,11 +2,11 @@
 
 #include "app/GData.h"
 #include "views/framework/ActiveChannel.h"
+#include "views/framework/Controls.h"
 #include "views/vibrato/CurrentNote.h"
 
 namespace {
 
-constexpr int traceFrameWidth = 2;
 constexpr int majorTickLength = 6;
 constexpr int minorTickLength = 3;
 constexpr int labelBaseline = 12;
@@ -16,7 +16,7 @@ constexpr int labelPointSize = 12;
 
 VibratoTimeAxis::VibratoTimeAxis(QWidget* parent, int noteLabelOffset)
     : DrawWidget(parent)
-    , noteLabelOffset_(noteLabelOffset + traceFrameWidth)
+    , noteLabelOffset_(noteLabelOffset + sunkenFrameWidth)
     , zoomFactorX_(pixelsPerChunk(initialWheelPosition))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

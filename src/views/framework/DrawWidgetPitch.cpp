@@ -9,6 +9,10 @@ namespace {
 /// The dashes of the reference lines move with the current time and repeat after this many pixels.
 constexpr int dashPeriod = 32;
 
+// The pixels for each semitone above which there is room for more reference lines.
+constexpr double roomForSemitones = 10;
+constexpr double roomForTritones = 5;
+
 void drawPoints(QPainter& painter, const Contour& contour)
 {
     painter.setBrush(Qt::NoBrush);
@@ -38,9 +42,9 @@ void drawColumns(QPainter& painter, const Contour& contour, const CanvasMapping&
 int semitonesBetweenLines(double zoomY)
 {
     const double pixelsPerSemitone = 1 / zoomY;
-    if (pixelsPerSemitone > 10)
+    if (pixelsPerSemitone > roomForSemitones)
         return 1;
-    return pixelsPerSemitone > 5 ? semitonesPerOctave / 2 : semitonesPerOctave;
+    return pixelsPerSemitone > roomForTritones ? semitonesPerOctave / 2 : semitonesPerOctave;
 }
 
 QPen referencePen(int note, ContourViewType viewType)

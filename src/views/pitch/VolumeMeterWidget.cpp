@@ -11,10 +11,15 @@ constexpr int rangeDb = 60;
 constexpr int segmentWidth = 5;
 constexpr int segmentSpacing = 10;
 constexpr int margin = 2;
+constexpr int labelPointSize = 9;
 
-/// The number of labelled intervals, for every `pixelsPerRow` of the meter's width.
+// The shares of the width from which a lit segment warns of a high level.
+constexpr double orangeFrom = 0.5;
+constexpr double redFrom = 0.85;
+
+/// The number of labelled intervals, for every `pixelsPerEntry` of the meter's width.
 constexpr std::array labelNumbers = {1, 1, 2, 3, 3, 3, 6};
-constexpr int pixelsPerRow = 20;
+constexpr int pixelsPerEntry = 20;
 
 /// The level for the upper (0) or the lower (1) bar; silence where there is no record.
 double peakLevelDb(int bar)
@@ -31,9 +36,9 @@ double peakLevelDb(int bar)
 
 QColor litColour(double shareOfWidth)
 {
-    if (shareOfWidth < 0.5)
+    if (shareOfWidth < orangeFrom)
         return Qt::blue;
-    return shareOfWidth < 0.85 ? QColor(255, 120, 60) : QColor(Qt::red);
+    return shareOfWidth < redFrom ? QColor(255, 120, 60) : QColor(Qt::red);
 }
 
 } // namespace
@@ -41,7 +46,7 @@ QColor litColour(double shareOfWidth)
 VolumeMeterWidget::VolumeMeterWidget(QWidget* parent)
     : DrawWidget(parent)
 {
-    setFontSize(9);
+    setFontSize(labelPointSize);
     connect(gdata->view(), &View::onFastUpdate, this, qOverload<>(&QWidget::update));
 }
 
@@ -70,7 +75,7 @@ void VolumeMeterWidget::paintEvent(QPaintEvent* /*event*/)
 
 void VolumeMeterWidget::drawScale(int meterWidth, int baseline)
 {
-    const int intervals = labelNumbers[bounded<int>(meterWidth / pixelsPerRow, 0, labelNumbers.size() - 1)];
+    const int intervals = labelNumbers[bounded<int>(meterWidth / pixelsPerEntry, 0, labelNumbers.size() - 1)];
     const int step = roundToInt(static_cast<double>(meterWidth) / intervals);
 
     painter.setPen(Qt::black);

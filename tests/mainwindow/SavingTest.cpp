@@ -1,5 +1,5 @@
 #include "mainwindow/FileDialogs.h"
-#include "support/ScriptedSoundSystem.h"
+#include "support/RecordingFixture.h"
 #include "support/WindowFixture.h"
 
 #include <thread>
@@ -8,13 +8,7 @@ namespace {
 
 constexpr const char* saveQuestion = "Save changes to file 'Untitled01.wav' ?";
 
-/// A base class, so that the devices outlive the application.
-struct Devices
-{
-    ScriptedSoundSystem devices;
-};
-
-class SavingTest : protected Devices, public WindowFixture
+class SavingTest : protected ScriptedDevices, public WindowFixture
 {
 protected:
     SavingTest()

@@ -42,6 +42,12 @@ void showAt(QWidget& window, QSize size)
     QApplication::processEvents();
 }
 
+void showCanvasAt(QWidget& window, QWidget& canvas, QSize size)
+{
+    canvas.setFixedSize(size);
+    showAt(window, window.minimumSizeHint());
+}
+
 QImage grabPicture(QWidget& widget)
 {
     if (auto* canvas = qobject_cast<QOpenGLWidget*>(&widget))

@@ -5,12 +5,27 @@
 #include <QWidget>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 /// Shows widgets, looks at what they draw, and works them as a user would. Needs a display.
 
 /// Shows a window at this size and waits until it is on the screen.
 void showAt(QWidget& window, QSize size);
+
+/// Shows a window so that the canvas inside it has this size.
+void showCanvasAt(QWidget& window, QWidget& canvas, QSize size);
+
+/// The first control whose tool tip contains a text. Throws when there is none.
+template <typename Control>
+[[nodiscard]] Control& findControl(const QWidget& window, const QString& toolTip)
+{
+    for (Control* control : window.findChildren<Control*>()) {
+        if (control->toolTip().contains(toolTip))
+            return *control;
+    }
+    throw std::runtime_error("No control has the tool tip " + toolTip.toStdString());
+}
 
 /// What the widget draws now, OpenGL canvases and their texts included, in device pixels.
 [[nodiscard]] QImage grabPicture(QWidget& widget);

@@ -37,20 +37,9 @@ protected:
     /// Shows the view so that its canvas is 300 by 200 pixels.
     static DrawWidget& show(QWidget& window)
     {
-        const QSize size(300, 200);
-        showAt(window, size);
         auto* canvas = window.findChild<DrawWidget*>();
-        window.resize(window.size() + size - canvas->size());
-        EXPECT_TRUE(waitUntil([&] { return canvas->size() == size; }));
+        showCanvasAt(window, *canvas, {300, 200});
         return *canvas;
-    }
-
-    static void setWheel(const QWidget& window, const QString& toolTip, double value)
-    {
-        const QList<QwtWheel*> wheels = window.findChildren<QwtWheel*>();
-        const auto wheel = std::ranges::find(wheels, toolTip, &QWidget::toolTip);
-        ASSERT_NE(wheel, wheels.end());
-        (*wheel)->setValue(value);
     }
 
     static int countInk(const QImage& picture, const QRect& area)
@@ -89,11 +78,11 @@ TEST_F(HarmonicViews, StackRisesToTheLevelsAndCentresTheCurrentChunk)
     EXPECT_NEAR(fundamentalShowsIn(100).top(), 41, 1);
     EXPECT_NEAR(fundamentalShowsIn(100).bottom(), 59, 1) << "the third harmonic covers it from -30 dB down";
 
-    setWheel(window, "Zoom dB range vertically", 40);
+    findControl<QwtWheel>(window, "Zoom dB range vertically").setValue(40);
     EXPECT_NEAR(fundamentalShowsIn(100).top(), 101, 1);
 
     // The tone starts 82 chunks before the middle.
-    setWheel(window, "Zoom windowsize horizontally", 300);
+    findControl<QwtWheel>(window, "Zoom windowsize horizontally").setValue(300);
     EXPECT_TRUE(fundamentalShowsIn(60).isNull());
     EXPECT_FALSE(fundamentalShowsIn(75).isNull());
 }
@@ -103,7 +92,7 @@ TEST_F(HarmonicViews, BubblesOfTheCurrentChunkEndTheirRows)
     HBubbleView window(ViewHBubble);
     DrawWidget& canvas = show(window);
     openOddTone();
-    setWheel(window, "Change number of harmonics shown", 1);
+    findControl<QwtWheel>(window, "Change number of harmonics shown").setValue(1);
 
     // One row: a radius of 140 / 160 * 100 round (148, 133).
     const QRect current = boundsOfPixels(grabPicture(canvas), Qt::white);
@@ -117,9 +106,9 @@ TEST_F(HarmonicViews, SpokesRunFromTheThresholdToTheLevels)
     HCircleView window(ViewHCircle);
     DrawWidget& canvas = show(window);
     openOddTone();
-    setWheel(window, "Change the lowest value", -80);
-    setWheel(window, "Zoom in or out", 0.005);
-    setWheel(window, "Change the harmonic threshold", -60);
+    findControl<QwtWheel>(window, "Change the lowest value").setValue(-80);
+    findControl<QwtWheel>(window, "Zoom in or out").setValue(0.005);
+    findControl<QwtWheel>(window, "Change the harmonic threshold").setValue(-60);
 
     // A pixel for each dB, with a small ring round each tip.
     const QImage picture = grabPicture(canvas);

@@ -1,8 +1,7 @@
 #include "views/pitch/SummaryView.h"
 
-#include "support/AppFixture.h"
 #include "support/Pictures.h"
-#include "support/ScriptedSoundSystem.h"
+#include "support/RecordingFixture.h"
 #include "views/pitch/SummaryDrawWidget.h"
 
 #include <cmath>
@@ -85,18 +84,7 @@ TEST_F(SummaryViewTest, TheWheelMovesByWholeSemitonesOrSeconds)
     EXPECT_NEAR(view().currentTime(), 6, 0.01);
 }
 
-struct Devices
-{
-    ScriptedSoundSystem devices;
-};
-
-class RecordingSummaryTest : protected Devices, public AppFixture
-{
-protected:
-    RecordingSummaryTest()
-        : AppFixture(devices)
-    {}
-};
+using RecordingSummaryTest = RecordingFixture;
 
 TEST_F(RecordingSummaryTest, KeepsUpWithARecording)
 {

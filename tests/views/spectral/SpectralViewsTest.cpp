@@ -32,8 +32,7 @@ struct Shown
     explicit Shown(int viewID)
         : window(viewID)
     {
-        canvas.setFixedSize(canvasSize);
-        showAt(window, window.minimumSizeHint());
+        showCanvasAt(window, canvas, canvasSize);
     }
 
     [[nodiscard]] QImage picture() const { return grabPicture(canvas); }

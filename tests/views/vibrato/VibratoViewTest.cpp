@@ -26,16 +26,6 @@ class VibratoViewTest : public RecordingFixture
 protected:
     VibratoViewTest() { showAt(window, {800, 600}); }
 
-    template <typename Control>
-    [[nodiscard]] Control& control(const QString& toolTip) const
-    {
-        for (Control* child : window.findChildren<Control*>()) {
-            if (child->toolTip().contains(toolTip))
-                return *child;
-        }
-        throw std::runtime_error("There is no such control.");
-    }
-
     [[nodiscard]] double shownSpeed() const { return 12 * dials.speedDial().reading().value_or(0); }
     [[nodiscard]] static QRect curveOn(QWidget& canvas)
     {
@@ -73,8 +63,8 @@ TEST_F(VibratoViewTest, EveryGaugeMeasuresASinusoidalVibrato)
     EXPECT_NEAR(shape().width(), 0.8 * circle.width(), 5);
     EXPECT_NEAR(shape().height(), 0.8 * circle.height(), 5);
 
-    control<QPushButton>("reference").click();
-    control<QPushButton>("comparison").click();
+    findControl<QPushButton>(window, "reference").click();
+    findControl<QPushButton>(window, "comparison").click();
     const QRect comparison = boundsOfPixels(grabPicture(period), Qt::green, {}, 60);
     EXPECT_NEAR(comparison.width(), 0.9 * period.width(), 3);
     EXPECT_NEAR(comparison.center().y(), period.height() / 2.0, 3);
@@ -165,7 +155,7 @@ TEST_F(VibratoViewTest, TheRulerKeepsInStepWithTheTraceUnderTheControls)
     const double chunksShort = (start + 2 - view().currentTime()) / channel.parent->chunkDuration();
 
     for (const auto& [wheel, zoom] : {std::pair(25, 2), {50, 20}}) {
-        control<QwtWheel>("horizontally").setValue(wheel);
+        findControl<QwtWheel>(window, "horizontally").setValue(wheel);
         const std::vector<RulerTick> ticks = ruler.currentTicks().value_or(std::vector<RulerTick>());
         const auto tick = std::ranges::find(ticks, "0:02", &RulerTick::label);
         ASSERT_NE(tick, ticks.end());
@@ -175,9 +165,9 @@ TEST_F(VibratoViewTest, TheRulerKeepsInStepWithTheTraceUnderTheControls)
     }
 
     const QRect before = curveOn(trace);
-    control<QScrollBar>("Scroll").setValue(30);
+    findControl<QScrollBar>(window, "Scroll").setValue(30);
     EXPECT_EQ(curveOn(trace), before.translated(0, -30));
-    control<QwtWheel>("vertically").setValue(0.5);
+    findControl<QwtWheel>(window, "vertically").setValue(0.5);
     EXPECT_NEAR(curveOn(trace).height(), before.height() / 2.0, 3);
 }
 

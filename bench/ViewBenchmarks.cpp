@@ -168,6 +168,7 @@ std::vector<Figure> registerViewBenchmarks()
 {
     const LazyStage stage;
     std::vector<Figure> figures;
+    figures.reserve(viewCount);
     for (int viewID = 0; viewID < viewCount; ++viewID)
         figures.push_back(registerRepaint(stage, viewID, Material::Melody));
     figures.push_back(registerRepaint(stage, ViewVibrato, Material::Drone));

@@ -33,6 +33,7 @@ public:
 
     void release() { reset(nullptr); }
 
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyser cannot follow a count in a table.
     [[nodiscard]] T* get() const { return object_; }
     [[nodiscard]] T& operator*() const { return *object_; }
     [[nodiscard]] T* operator->() const { return object_; }

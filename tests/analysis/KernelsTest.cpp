@@ -117,12 +117,13 @@ TEST(PeriodTracking, EqualsASearchMadeAfreshAtEverySample)
 
 TEST(Peaks, OneMaximumForEachPositiveLobe)
 {
-    const struct
+    struct Case
     {
         Samples curve;
         std::vector<int> lobes;
         int best;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {{1, 0.5, -1, 0.2, 0.5, 0.3, 0.6, 0, 0.6, 0.6, -1, 0.9},
          {6, 8},
          6},                                                        // Plateaus and ties keep the first.

@@ -94,7 +94,7 @@ QString RandomUser::soundToOpen()
 {
     // An earlier file may be open already, or be a recording under way, or a temporary copy.
     if (const QStringList files = filesUnder(pathOf({}), "*.wav"); !files.empty() && dice.oneIn(4)) {
-        const QString path = dice.pick(files);
+        QString path = dice.pick(files);
         const std::optional<Wave> wave = readWave(path);
         if (wave && wave->data.size() / 2 <= affordableFrames(wave->rate))
             return path;

@@ -42,6 +42,11 @@ void chunkCost(benchmark::State& state, Material material, int seconds)
     const std::string path = materialFile(material, seconds);
     int chunks = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        // A user's sound needs fresh memory, so what the last round has freed goes back to the system.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
+
         AnalysisSettings settings;
         SoundFile sound(settings, {.tempFolder = scratchFolder()});
         if (!openAndAnalyse(sound, path, state))

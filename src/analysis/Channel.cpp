@@ -110,6 +110,15 @@ const ChunkAnalysis* Channel::currentChunkData() const
     return chunkData(parent->currentChunk());
 }
 
+void Channel::expectFrames(int frames)
+{
+    chunkRecords = ChunkedArray<ChunkAnalysis>::expecting(frames / parent->framesPerChunk());
+    if (parent->doingDetailedPitch()) {
+        for (auto* track : {&pitchTrack, &smoothedPitchTrack})
+            *track = ChunkedArray<float>::expecting(frames);
+    }
+}
+
 void Channel::appendChunk(const FilterHistory& history)
 {
     forgetColumnsFrom(chunkCount());

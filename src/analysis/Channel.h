@@ -57,6 +57,8 @@ public:
     /// The record of the sound's current chunk, or null.
     [[nodiscard]] const ChunkAnalysis* currentChunkData() const;
 
+    /// Makes room for a sound of known length, before its first chunk.
+    void expectFrames(int frames);
     /// Analyses the window as a new chunk.
     void appendChunk(const FilterHistory& history = {});
     /// Analyses the window again as an existing chunk, to refresh the work arrays for the views.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/LargePages.h"
 #include "analysis/SharedRef.h"
 
 #include <algorithm>
@@ -19,6 +20,14 @@ public:
         addChunk();
         for (int i = 0; i < size; ++i)
             pushBack(T());
+    }
+
+    /// An empty array that will get `count` elements. It takes any number, but that many fill it fastest.
+    [[nodiscard]] static ChunkedArray expecting(int count)
+    {
+        constexpr int smallestChunk = 128;
+        constexpr int largestChunk = (64 << 20) / sizeof(T);
+        return ChunkedArray(0, std::clamp(count, smallestChunk, largestChunk) + 1);
     }
 
     [[nodiscard]] int size() const
@@ -65,7 +74,12 @@ private:
         return (*chunks_)[index / chunkSize_][index % chunkSize_];
     }
 
-    void addChunk() { chunks_->emplace_back().reserve(chunkSize_); }
+    void addChunk()
+    {
+        Chunk& chunk = chunks_->emplace_back();
+        chunk.reserve(chunkSize_);
+        preferLargePages(chunk.data(), chunkSize_ * sizeof(T));
+    }
 
     /// The last chunk is never full.
     void keepRoom()

@@ -53,6 +53,8 @@ SoundResult SoundFile::openExisting(const std::string& name, const ChunkSizes& s
 
     const ChunkGeometry geometry = workingGeometry(sizes.geometryAt(format_.freq));
     setUpChannels(geometry);
+    for (const auto& channel : fileChannels())
+        channel->expectFrames(stream_->totalFrames());
     printSummary("----------Opening------------", geometry);
     return {};
 }

@@ -38,7 +38,8 @@ void MyTransforms::setup(int windowSize, int lagCount, double rate, bool equalLo
     hannWindow_.resize(windowSize);
     for (int i = 0; i < windowSize; ++i)
         hannWindow_[i] = static_cast<float>((1 - std::cos(twoPi * (i + 1) / (windowSize + 1))) / 2);
-    hannScalar_ = static_cast<float>(std::accumulate(hannWindow_.begin(), hannWindow_.end(), 0.0) / 2);
+    // Summed in single precision, as the coefficients are stored.
+    hannScalar_ = std::accumulate(hannWindow_.begin(), hannWindow_.end(), 0.0F) / 2;
 }
 
 void MyTransforms::freeBuffers()

@@ -14,6 +14,8 @@
 #include <limits>
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 namespace {
 
@@ -55,6 +57,19 @@ TEST(Vectorised, FunctionsAgreeWithTheMathsLibrary)
         ASSERT_NEAR(angleOf(point.real(), point.imag()), std::arg<double>(point), 4e-7);
     }
     EXPECT_EQ(angleOf(0, 0), 0);
+}
+
+TEST(Transforms, TakeHalfTheWindowAsLagsAndAHannWindowThatNeverReachesZero)
+{
+    MyTransforms transforms;
+    for (const auto& [size, lags] : {std::pair(2048, 1024), {2047, 1024}, {4, 2}}) {
+        transforms.setup(size, 0, 44100, false, 40);
+        EXPECT_EQ(transforms.lagCount(), lags) << size;
+    }
+    transforms.setup(3, 0, 44100, false, 40);
+    Samples block(3, 2);
+    transforms.applyHannWindow(block);
+    EXPECT_THAT(block, Pointwise(FloatNear(1e-6), {1, 2, 1}));
 }
 
 TEST(Correlation, EqualsTheSumsThatDefineIt)

@@ -160,7 +160,7 @@ public:
         settings_->setValue(row.key, value);
     }
 
-    /// Reads the cached settings again: the answer to SettingsChangedEvent.
+    /// Reads the cached settings again and has the views redrawn: the answer to SettingsChangedEvent.
     void updateQuickRefSettings();
 
     /// The analysis switches, the thresholds, and the counters for AnalysisUser.

@@ -2,6 +2,9 @@
 #include "analysis/Numeric.h"
 #include "app/GData.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -38,6 +41,7 @@ SizeSetting readSize(const QSettings& store, const IntSetting& value, const Text
 
 void GData::updateQuickRefSettings()
 {
+    const QColor oldBackground = backgroundColor_;
     backgroundColor_.setNamedColor(settingValue(setting::theBackgroundColor));
     shading1Color_.setNamedColor(settingValue(setting::shading1Color));
     shading2Color_.setNamedColor(settingValue(setting::shading2Color));
@@ -57,6 +61,14 @@ void GData::updateQuickRefSettings()
     savingMode_ = savingModeNamed(settingValue(setting::savingMode));
     mouseWheelZooms_ = settingValue(setting::mouseWheelZooms);
     setFreqA(settingValue(setting::freqA));
+
+    // The contours' caches hold colours blended with the background.
+    if (backgroundColor_ != oldBackground)
+        clearPitchLookups();
+    // Whatever is on the screen was drawn with the old settings, and a view that waits for its reading to
+    // move might keep it for long.
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->update();
 }
 
 void GData::setFreqA(double frequency)

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST_F(GDataSettingsTest, ADamagedStoreGivesWorkingValues)
     EXPECT_GT(gdata->fastUpdateSpeed(), 0);
     changeSetting(setting::savingMode, "don't ask");
     EXPECT_EQ(gdata->savingMode(), SavingKeep);
+}
+
+TEST_F(GDataSettingsTest, NewSettingsReachTheScreenAtOnce)
+{
+    class Canvas : public QWidget
+    {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent* /*event*/) override { ++paints; }
+    };
+    Canvas canvas;
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+
+    Channel& channel = openSound(tone(69, 1));
+    for (ZoomLookup* cache : {&channel.normalZoomLookup, &channel.summaryZoomLookup})
+        cache->setSize(10);
+    QApplication::processEvents();
+    canvas.paints = 0;
+
+    changeSetting(setting::shading1Color, "#ffe0c0");
+    EXPECT_TRUE(waitUntil([&canvas] { return canvas.paints > 0; }));
+    EXPECT_EQ(channel.normalZoomLookup.size(), 10) << "the contour's colours do not depend on the shading";
+
+    changeSetting(setting::theBackgroundColor, "#ffe0c0");
+    EXPECT_EQ(channel.normalZoomLookup.size(), 0);
+    EXPECT_EQ(channel.summaryZoomLookup.size(), 0);
 }
 
 TEST(RecordingName, PadsTheNumberAndNeverCutsIt)

@@ -103,6 +103,23 @@ TEST_F(RealDeviceTest, EveryWidthAndRateRecordsInTune)
     }
 }
 
+TEST_F(RealDeviceTest, ADeviceIsFoundByItsNameAndAnyOtherNameMeansTheDefault)
+{
+    SoundServer server;
+    EXPECT_TRUE(AudioStream::inputDeviceNames().contains("monitor"));
+    server.feed(uniquePcm(20 * 44'100));
+    // Nothing is played, so the monitor records silence.
+    for (const auto& [name, hearsTheMicrophone] :
+         {std::pair{"Default", true}, {"Default Input Device", true}, {"gone", true}, {"monitor", false}}) {
+        SCOPED_TRACE(name);
+        createRecording(mono);
+        launch(platformSoundSystem(), nullptr, recording.get(), DeviceChoice{name, {}});
+        ASSERT_TRUE(recordsAnother(0.7));
+        thread.haltAndJoin();
+        EXPECT_EQ(!withoutSilentEnds(recordedSamples()).empty(), hearsTheMicrophone);
+    }
+}
+
 TEST_F(RealDeviceTest, AKilledServerEndsTheRunAndANewOneIsFound)
 {
     for (int round = 0; round < 2; ++round) {

@@ -42,10 +42,11 @@ void SoundFixture::createRecording(const PcmFormat& format, int window, int step
         throw std::runtime_error("The recording was not created.");
 }
 
-void SoundFixture::openDevices(SoundSystem& system, const SoundFile* play, const SoundFile* record)
+void SoundFixture::openDevices(SoundSystem& system, const SoundFile* play, const SoundFile* record,
+                               const DeviceChoice& devices)
 {
     control.soundMode = !record ? ModePlayback : play ? ModeDuplex : ModeCapture;
-    control.audioStream = std::make_unique<AudioStream>(DeviceChoice{}, system);
+    control.audioStream = std::make_unique<AudioStream>(devices, system);
     const int mode = (play ? StreamWrite : 0) | (record ? StreamRead : 0);
     const bool opened = record ? control.audioStream->open(mode, record->format(), record->framesPerChunk())
                                : control.audioStream->open(mode, play->format(), play->bufferSize() / 2);
@@ -58,11 +59,11 @@ Pcm SoundFixture::recordedSamples() const
     return readWave(recordingPath).value_or(Wave{}).pcm();
 }
 
-void RunFixture::launch(SoundSystem& system, SoundFile* play, SoundFile* record)
+void RunFixture::launch(SoundSystem& system, SoundFile* play, SoundFile* record, const DeviceChoice& devices)
 {
     QCoreApplication::processEvents();
     log_.types.clear();
-    openDevices(system, play, record);
+    openDevices(system, play, record, devices);
     thread.launch(play, record);
 }
 

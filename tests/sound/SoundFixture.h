@@ -38,7 +38,8 @@ protected:
     void createRecording(const PcmFormat& format, int window = windowSize, int step = stepSize);
 
     /// Opens the devices that a run of these sounds needs, as the application does.
-    void openDevices(SoundSystem& system, const SoundFile* play, const SoundFile* record);
+    void openDevices(SoundSystem& system, const SoundFile* play, const SoundFile* record,
+                     const DeviceChoice& devices = {});
 
     /// Empty unless the recording is a valid file.
     [[nodiscard]] Pcm recordedSamples() const;
@@ -66,7 +67,7 @@ protected:
     RunFixture() { thread.setEventReceiver(&log_); }
     ~RunFixture() override { thread.setEventReceiver(nullptr); }
 
-    void launch(SoundSystem& system, SoundFile* play, SoundFile* record);
+    void launch(SoundSystem& system, SoundFile* play, SoundFile* record, const DeviceChoice& devices = {});
     /// Waits for the event that ends a run, and joins the thread.
     [[nodiscard]] bool runEnds();
     [[nodiscard]] const std::vector<int>& events() const { return log_.types; }

@@ -36,7 +36,8 @@ SoundServer::SoundServer(int rate, int channels)
     , channels_(channels)
 {
     const QString socket = folder_.filePath("socket");
-    configureAlsa(folder_, "pcm.!default { type pulse }\nctl.!default { type pulse }\n");
+    configureAlsa(folder_, "pcm.!default { type pulse }\nctl.!default { type pulse }\n"
+                           "pcm.monitor { type pulse device speakers.monitor }\n");
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
     qputenv("PULSE_COOKIE", QFile::encodeName(folder_.filePath("cookie")));
     qputenv("PULSE_SINK", "speakers");

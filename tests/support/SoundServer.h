@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 /// A private PulseAudio server with one microphone and one pair of speakers, both 16-bit. Through the
-/// environment it becomes the default device of this process and of those that it starts.
+/// environment it becomes the default device of this process and of those that it starts. A second input
+/// device, "monitor", records what the speakers play.
 ///
 /// Make it before the first use of a device. Samples pass unchanged when the program uses the same rate and
 /// channel count. It runs against the clock, so its tests are SERIAL. Failures throw.

@@ -48,11 +48,15 @@ void TimeAxis::paintEvent(QPaintEvent* /*event*/)
         timeTicks(view.viewLeft(), view.viewWidth(), width() - 2 * sunkenFrameWidth);
     for (const TimeTick& tick : ticks) {
         const int x = tick.x + sunkenFrameWidth;
-        // The first label would be cut in half, or worse, by the left edge.
+        // The first tick lies at or before the left edge.
         const bool labelled = tick.major && &tick != &ticks.front();
         if (labelled) {
             const QString label = timeLabel(tick.time);
-            painter.drawText(x - painter.fontMetrics().horizontalAdvance(label) / 2, baseline, label);
+            const int labelWidth = painter.fontMetrics().horizontalAdvance(label);
+            const int labelLeft = x - labelWidth / 2;
+            // A label cut by an edge would misread: "-0:04" would lose its sign.
+            if (labelLeft >= 0 && labelLeft + labelWidth <= width())
+                painter.drawText(labelLeft, baseline, label);
         }
         painter.drawLine(x, edge, x, edge + (labelled ? majorTick : majorTick / 2));
     }

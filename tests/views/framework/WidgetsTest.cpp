@@ -56,6 +56,15 @@ TEST_F(WidgetsTest, TheRulerTicksLineUpWithAFramedCanvas)
     EXPECT_THAT(ticksInRow(15), testing::ElementsAre(42, 122, 202, 282, 362));
     EXPECT_THAT(ticksInRow(18), testing::ElementsAre(2, 42, 82, 122, 162, 202, 242, 282, 322, 362));
     EXPECT_NEAR(boundsOfPixels(picture, Qt::black, {165, 0, 75, 13}, 100).center().x(), 202, 2);
+
+    // A label that an edge would cut is left out; its neighbour stays.
+    for (const auto& [time, cut, whole] : {std::tuple{0.9, QRect(0, 0, 30, 13), QRect(50, 0, 75, 13)},
+                                           std::tuple{-0.9, QRect(374, 0, 30, 13), QRect(280, 0, 75, 13)}}) {
+        view().setCurrentTime(time);
+        const QImage moved = grabPicture(ruler);
+        EXPECT_TRUE(boundsOfPixels(moved, Qt::black, cut, 100).isNull()) << time;
+        EXPECT_FALSE(boundsOfPixels(moved, Qt::black, whole, 100).isNull()) << time;
+    }
 }
 
 TEST_F(WidgetsTest, ALabelKeepsItsSizeAndALampItsLetter)

@@ -4,6 +4,7 @@
 #include "support/Pictures.h"
 #include "views/harmonic/HTrackWidget.h"
 
+#include <QFrame>
 #include <QPushButton>
 #include <QSlider>
 #include <qwt_wheel.h>
@@ -51,6 +52,16 @@ protected:
     HTrackWidget& canvas = *window.findChild<HTrackWidget*>();
     QSlider& slider = *window.findChild<QSlider*>();
 };
+
+TEST_F(HarmonicTrackView, FillsItsFrameWithADepthBuffer)
+{
+    EXPECT_GT(canvas.format().depthBufferSize(), 0);
+    const auto& frame = dynamic_cast<const QFrame&>(*canvas.parentWidget());
+    for (const QSize size : {QSize(700, 500), QSize(230, 170)}) {
+        showAt(window, size);
+        EXPECT_EQ(canvas.geometry(), frame.contentsRect()) << size.width();
+    }
+}
 
 TEST_F(HarmonicTrackView, PressesTheKeyOfTheCurrentNote)
 {

@@ -34,6 +34,12 @@ TEST_F(FileCommandsTest, OpensAndExportsUnderNamesInAnyScript)
     EXPECT_EQ(gdata->settingValue(setting::openFilesFolder), path);
     EXPECT_FALSE(mainWindow->findChild<QProgressBar*>());
 
+    const auto chunk = [] { return gdata->activeSoundFile()->currentChunk(); };
+    pressKey(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(chunk(), 2);
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(chunk(), 1);
+
     expectDialog(saveDialogCaption, chooseFile("тишина.m"));
     trigger("Channel", "Export to matlab");
     EXPECT_EQ(readFile("тишина.m").toStdString(),

@@ -25,6 +25,11 @@ constexpr double endless = std::numeric_limits<double>::infinity();
 
 } // namespace
 
+int oneRowHeight(const ScoreOptions& options)
+{
+    return options.spaces(rowShape(options).height) + 2 * ScoreRowIterator::marginY;
+}
+
 ScoreRowIterator::ScoreRowIterator(const ScoreOptions& options, QSize canvas,
                                    const std::optional<ScoreTimes>& times)
     : scaleX_(options.scaleX)

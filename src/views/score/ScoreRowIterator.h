@@ -29,6 +29,9 @@ struct ScoreSegment
     [[nodiscard]] double timeAtX(double column) const { return startTime + (column - x) / scaleX; }
 };
 
+/// The height of a canvas that holds one row of staves and the margins round it, in pixels.
+[[nodiscard]] int oneRowHeight(const ScoreOptions& options);
+
 /// Walks the staves of the score's page, from top to bottom and from left to right.
 ///
 /// The page is never turned. Each moment has its fixed place on it, and a blank gap sweeps along half a page

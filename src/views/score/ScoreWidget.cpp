@@ -19,6 +19,13 @@ void ScoreWidget::setScaleX(double x)
 void ScoreWidget::setScaleY(double y)
 {
     options_.scaleY = bounded(y, ScoreOptions::minScale, ScoreOptions::maxScaleY);
+    updateGeometry();
+}
+
+void ScoreWidget::setClefMode(int mode)
+{
+    options_.bothClefs = mode == 0;
+    updateGeometry();
 }
 
 void ScoreWidget::setTransposeLevel(int index)

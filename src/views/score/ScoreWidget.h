@@ -21,7 +21,7 @@ public:
     /// Each takes the index of an item in the window's box for it.
     void setSharpsMode(int mode) { options_.useFlats = mode != 0; }
     void setNotesMode(int mode) { options_.showNotes = mode == 0; }
-    void setClefMode(int mode) { options_.bothClefs = mode == 0; }
+    void setClefMode(int mode);
     void setOpaqueMode(int mode) { options_.opaqueNotes = mode != 0; }
     void setShowAllMode(int mode) { options_.showAllNotes = mode != 0; }
     /// An octave lower for each item; this one leaves the notes as they were played.
@@ -29,6 +29,8 @@ public:
     void setTransposeLevel(int index);
 
     [[nodiscard]] QSize sizeHint() const override { return {300, 200}; }
+    /// Room for one row of staves, which is the least that shows any music.
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, oneRowHeight(options_)}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

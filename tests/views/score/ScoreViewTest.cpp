@@ -136,6 +136,23 @@ TEST_F(ScoreViewTest, ASegmentGetsTheNotesThatStartInItOrOnItsEnds)
     EXPECT_THAT(notesStartingIn(channel, 4.2, 10), testing::IsEmpty());
 }
 
+TEST_F(ScoreViewTest, AtItsSmallestTheWindowStillHoldsARowOfStaves)
+{
+    // From the top line of the treble staff to the bottom line of the lowest staff.
+    const auto stavesAtSmallest = [this] {
+        window.resize(1, 1);
+        QApplication::processEvents();
+        const QRect staves = boundsOfPixels(grabPicture(canvas), Qt::blue);
+        return std::pair(staves.top(), staves.bottom());
+    };
+    EXPECT_EQ(stavesAtSmallest(), std::pair(45, 145));
+    choose("clefModeComboBox", "Treble clef");
+    EXPECT_EQ(stavesAtSmallest(), std::pair(35, 75));
+
+    findControl<QwtWheel>(window, "Zoom vertically").setValue(20);
+    EXPECT_EQ(stavesAtSmallest(), std::pair(55, 135));
+}
+
 TEST_F(ScoreViewTest, PaintsAtAnyZoomAndSizeAndKeepsItsStavesWithoutASound)
 {
     ScoreWidget loose;

@@ -30,7 +30,10 @@ protected:
         return readFile(recordingPath());
     }
 
-    [[nodiscard]] QString recordingPath() const { return pathOf("temp/Untitled01.wav"); }
+    [[nodiscard]] static QString recordingPath()
+    {
+        return QDir(gdata->settingValue(setting::tempFilesFolder)).filePath("Untitled01.wav");
+    }
 };
 
 TEST_F(SavingTest, ClosingARecordingKeepsMovesOrDeletesItAsTheUserDecides)
@@ -94,6 +97,18 @@ TEST_F(SavingTest, AFailedSaveLosesNothingAndALaterOneRenamesTheWindow)
 
     trigger("File", "Close");
     EXPECT_TRUE(readFile("kept.wav") == recording);
+}
+
+TEST_F(SavingTest, ARecordingMovesBetweenFoldersOfAnyScript)
+{
+    changeSetting(setting::tempFilesFolder, pathOf("временные 一時"));
+    QDir().mkpath(gdata->settingValue(setting::tempFilesFolder));
+    const QByteArray recording = record();
+    expectDialog(saveDialogCaption, chooseFile("запись ré"));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(mainWindow->windowTitle(), "Pelmora - запись ré.wav");
+    EXPECT_FALSE(QFile::exists(recordingPath()));
+    EXPECT_TRUE(readFile("запись ré.wav") == recording);
 }
 
 TEST_F(SavingTest, CancellingTheQuestionCancelsTheQuit)

@@ -46,18 +46,22 @@ std::vector<CurveCanvas::Mark> CorrelationWidget::estimateMarks(const Channel& c
                      rowOfLevel(record.periodEstimatesAmp[estimate], height())}};
     };
 
+    const auto estimateCount = std::ssize(record.periodEstimates);
+    // -1, or any other index that names none of the record's estimates, marks nothing.
+    const auto isEstimate = [estimateCount](int index) { return index >= 0 && index < estimateCount; };
+
     constexpr int furtherMarks = 4;
     std::vector<Mark> marks;
     marks.reserve(record.periodEstimates.size() + furtherMarks);
-    for (int estimate = 0; estimate < std::ssize(record.periodEstimates); ++estimate)
+    for (int estimate = 0; estimate < estimateCount; ++estimate)
         marks.push_back(dot(estimate, Qt::blue));
 
-    if (const int highest = record.highestCorrelationIndex; highest >= 0) {
+    if (const int highest = record.highestCorrelationIndex; isEstimate(highest)) {
         const double threshold = record.periodEstimatesAmp[highest] * channel.intThreshold;
         marks.push_back(guideLine(rowOfLevel(threshold, height())));
         marks.push_back(dot(highest, Qt::black));
     }
-    if (record.chosenCorrelationIndex >= 0) {
+    if (isEstimate(record.chosenCorrelationIndex)) {
         marks.push_back(dot(record.chosenCorrelationIndex, Qt::red));
         const int x = columnOf(channel.periodOctaveEstimate(channel.parent->currentChunk()));
         marks.push_back({Qt::green, {x, 0}, QPoint(x, height())});

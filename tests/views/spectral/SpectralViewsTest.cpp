@@ -227,7 +227,9 @@ TEST_F(SpectralViews, CanvasesPaintAtAnySizeWhateverTheArraysHold)
 
     Channel& channel = openInTheMiddle(toneOfPeriod(200));
     ChunkAnalysis& record = *channel.chunkData(channel.parent->currentChunk());
+    // Indices that name nothing in their arrays.
     record.cepstrumPeakIndex = channel.cepstrum.size();
+    record.highestCorrelationIndex = record.chosenCorrelationIndex = std::ssize(record.periodEstimates);
     for (const float value : {0.0F, 1e-30F, 1e30F, std::nanf(""), -std::numeric_limits<float>::infinity()}) {
         record.fundamentalFreq = record.periodRatio = value;
         for (auto* array :

@@ -1,7 +1,9 @@
 #include "mainwindow/FileDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingFixture.h"
 #include "support/WindowFixture.h"
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -125,14 +127,32 @@ TEST_F(SavingTest, CancellingTheQuestionCancelsTheQuit)
     EXPECT_TRUE(QDir(tempFolder()).isEmpty());
 }
 
-TEST_F(SavingTest, ARecordingThatLosesItsDeviceIsReportedAndKept)
+TEST_F(SavingTest, ARecordingCutShortByTheDeviceOrTheDiskIsReportedAndKept)
 {
-    devices.inputEnding = ScriptedSoundSystem::Ending::Vanish;
-    expectDialog("Error", withText(testing::HasSubstr("sound device"), clickButton("OK")));
-    trigger("File", "Record");
-    ASSERT_TRUE(waitForDialogs());
-    EXPECT_TRUE(item("File", "Record").isEnabled());
-    EXPECT_GT(gdata->activeSoundFile()->totalChunks(), 10);
+    struct Case
+    {
+        ScriptedSoundSystem::Ending ending;
+        bool diskFills;
+        const char* reason;
+    };
+    for (const Case& row :
+         {Case{ScriptedSoundSystem::Ending::Vanish, false, "the sound device stopped working"},
+          Case{ScriptedSoundSystem::Ending::Stall, true, "the disk is full"}}) {
+        SCOPED_TRACE(row.reason);
+        devices.inputEnding = row.ending;
+        std::optional<FileSizeLimit> disk;
+        if (row.diskFills)
+            disk.emplace(44 + 30'000);
+        expectDialog("Error", withText(testing::HasSubstr(row.reason), clickButton("OK")));
+        trigger("File", "Record");
+        ASSERT_TRUE(waitForDialogs());
+        disk.reset();
+
+        EXPECT_TRUE(item("File", "Record").isEnabled());
+        EXPECT_GT(gdata->activeSoundFile()->totalChunks(), 10);
+        EXPECT_TRUE(readWave(QFile::decodeName(gdata->activeSoundFile()->filename().c_str())));
+        gdata->closeFile(gdata->activeSoundFile(), SavingDiscard);
+    }
 }
 
 TEST_F(SavingTest, NoMessageFollowsAQuitThatOvertookTheLossOfTheDevice)

@@ -3,6 +3,8 @@
 #include "app/GData.h"
 #include "views/framework/ActiveChannel.h"
 
+#include <algorithm>
+
 namespace {
 
 /// How far the blocks of a perfectly loud and clear chunk are tinted.
@@ -13,7 +15,9 @@ constexpr double fullTint = 0.2;
 std::vector<HarmonicBlock> layOutBlocks(const ChunkAnalysis& record, QSize canvas)
 {
     const double fundamental = record.fundamentalFreq;
-    const int count = static_cast<int>(record.harmonicFrequencies.size());
+    const int count =
+        static_cast<int>(std::min({record.harmonicFrequencies.size(), record.harmonicAmplitudes.size(),
+                                   record.harmonicPhaseDeviation.size()}));
     if (count == 0 || fundamental <= 0)
         return {};
 

@@ -2,6 +2,8 @@
 
 #include "views/framework/ActiveChannel.h"
 
+#include <algorithm>
+
 namespace {
 
 ChunkHarmonics copyHarmonics(const Channel& channel, int chunk)
@@ -12,7 +14,9 @@ ChunkHarmonics copyHarmonics(const Channel& channel, int chunk)
 
     ChunkHarmonics copy{chunk, true, record->fundamentalFreq, {}};
     if (copy.fundamentalFreq > 0) {
-        copy.harmonics.resize(record->harmonicFrequencies.size());
+        copy.harmonics.resize(
+            std::min({record->harmonicFrequencies.size(), record->harmonicAmplitudesDb.size(),
+                      record->harmonicAmplitudes.size()}));
         for (size_t j = 0; j < copy.harmonics.size(); ++j) {
             copy.harmonics[j] = {record->harmonicFrequencies[j], record->harmonicAmplitudesDb[j],
                                  record->harmonicAmplitudes[j]};

@@ -62,6 +62,8 @@ TEST(HarmonicBlocks, AreAsWideAsTheyAreStrongAndShiftByTheirOwnWidth)
     EXPECT_THAT(rects, ElementsAre(QRect(0, 150, 300, 50), QRect(78, 100, 180, 50), QRect(114, 50, 60, 50),
                                    QRect(150, 0, 0, 50)));
 
+    record.harmonicPhaseDeviation.resize(2);
+    EXPECT_EQ(layOutBlocks(record, canvas).size(), 2) << "only as many as every vector holds";
     record.fundamentalFreq = 0;
     EXPECT_THAT(layOutBlocks(record, canvas), IsEmpty());
 }

@@ -199,13 +199,18 @@ TEST_F(HarmonicViews, PaintAtAnySizeTimeAndSetting)
 
     paintAll();
     // The top harmonics of so high a note lie beyond half the rate, and have a level of minus infinity.
-    openSound(join({tone(96, 0.5), silence(0.2), noise(0.5, 0.3)}));
+    Channel& channel = openSound(join({tone(96, 0.5), silence(0.2), noise(0.5, 0.3)}));
     for (const double time : {0.0, 0.3, 0.6, 0.9, 2.0}) {
         moveTo(time);
         paintAll();
     }
 
     moveTo(0.3);
+    // Vectors of unequal lengths are read only as far as the shortest of them.
+    ChunkAnalysis& record = *channel.chunkData(channel.parent->currentChunk());
+    record.harmonicAmplitudesDb.resize(3);
+    record.harmonicPhaseDeviation.resize(2);
+    paintAll();
     using Limits = std::numeric_limits<double>;
     for (const double value : {0.0, -1e300, Limits::infinity(), Limits::quiet_NaN()}) {
         stack.findChild<HStackWidget*>()->setWindowSize(value);

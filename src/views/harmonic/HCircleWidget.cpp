@@ -81,9 +81,11 @@ void HCircleWidget::drawRings()
         const int radius = roundToInt(scale().radius(level));
         painter.drawEllipse(QPoint(), radius, radius);
 
-        // Where the rings are too close for a label each, the ones that would overlap are left out.
+        // Where the rings are too close for a label each, those that would overlap or run into the next are
+        // left out.
         const QString label = QString::number(level, 'f', 1);
-        if (radius + painter.fontMetrics().horizontalAdvance(label) <= lastLabelX) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        if (radius + metrics.horizontalAdvance(label) + metrics.horizontalAdvance(' ') <= lastLabelX) {
             painter.drawText(radius, 0, label);
             lastLabelX = radius;
         }

@@ -18,6 +18,8 @@ constexpr float faceLineWidth = 1.5;
 constexpr int labelPointSize = 9;
 /// From a label's place on the dial down to its baseline, in pixels.
 constexpr int labelDrop = 8;
+/// The least room between two neighbouring labels, in pixels.
+constexpr int labelGap = 4;
 constexpr QColor needleOutline(127, 0, 0);
 
 /// A text, and the middle of its baseline.
@@ -26,6 +28,19 @@ struct DialLabel
     QString text;
     QPointF position;
 };
+
+QFont labelFont()
+{
+    QFont font;
+    font.setPointSize(labelPointSize);
+    return font;
+}
+
+/// The middle of the baseline of a tick's label.
+QPointF labelPosition(const DialGeometry& geometry, int tick, int tickCount)
+{
+    return geometry.pointAt(tick, tickCount, labelInset) - QPointF(0, labelDrop);
+}
 
 } // namespace
 
@@ -38,6 +53,22 @@ void Dial::setFace(const DialGeometry& geometry, const QStringList& labels)
     geometry_ = geometry;
     labels_ = labels;
     face_.invalidate();
+}
+
+bool Dial::labelsStandApart(const DialGeometry& geometry, const QStringList& labels)
+{
+    const QFontMetrics metrics(labelFont());
+    std::optional<double> previousRight;
+    for (int tick = 0; tick < labels.size(); ++tick) {
+        if (labels[tick].isEmpty())
+            continue;
+        const double halfWidth = metrics.horizontalAdvance(labels[tick]) / 2.0;
+        const double middle = labelPosition(geometry, tick, labels.size()).x();
+        if (previousRight && middle - halfWidth < *previousRight + labelGap)
+            return false;
+        previousRight = middle + halfWidth;
+    }
+    return true;
 }
 
 void Dial::draw(GlCanvas& canvas, const Dial* inFront)
@@ -75,13 +106,10 @@ void Dial::drawTexts(GlCanvas& canvas, const DialGeometry& geometry, const Dial*
 {
     std::vector<DialLabel> texts{
         {unit_, geometry.centre() + QPointF(0, (1 - unitInset) * geometry.radius())}};
-    for (int tick = 0; tick < labels_.size(); ++tick) {
-        const QPointF place = geometry.pointAt(tick, labels_.size(), labelInset);
-        texts.push_back({labels_[tick], place - QPointF(0, labelDrop)});
-    }
+    for (int tick = 0; tick < labels_.size(); ++tick)
+        texts.push_back({labels_[tick], labelPosition(geometry, tick, labels_.size())});
 
-    QFont font;
-    font.setPointSize(labelPointSize);
+    const QFont font = labelFont();
     const QFontMetrics metrics(font);
     for (const auto& [text, position] : texts) {
         const bool hidden = inFront && inFront->geometry_ && inFront->geometry_->encloses(position);

@@ -19,6 +19,9 @@ public:
     void setFace(const DialGeometry& geometry, const QStringList& labels);
     [[nodiscard]] const QStringList& labels() const { return labels_; }
 
+    /// Whether these labels, on this face, would each stand clear of the next.
+    [[nodiscard]] static bool labelsStandApart(const DialGeometry& geometry, const QStringList& labels);
+
     /// Where the needle points: 0 is the leftmost tick and 1 the rightmost. Nothing hides it.
     [[nodiscard]] std::optional<double> reading() const { return reading_; }
     void setReading(std::optional<double> reading) { reading_ = reading; }

@@ -109,9 +109,14 @@ void VibratoSpeedWidget::adaptWidthScale(const Reading& reading)
 
 void VibratoSpeedWidget::layOutWidthDial()
 {
-    if (!size().isEmpty())
-        widthDial_.setFace(DialGeometry(size(), height() / 2.0),
-                           scaleLabels(widthScale_, widthSteps, width() >= everyWidthWidth ? 1 : 2));
+    if (size().isEmpty())
+        return;
+    // Wide scales have longer labels, which need more room than the width alone promises.
+    const DialGeometry geometry(size(), height() / 2.0);
+    QStringList labels = scaleLabels(widthScale_, widthSteps, 1);
+    if (width() < everyWidthWidth || !Dial::labelsStandApart(geometry, labels))
+        labels = scaleLabels(widthScale_, widthSteps, 2);
+    widthDial_.setFace(geometry, labels);
 }
 
 void VibratoSpeedWidget::resizeGL(int /*width*/, int /*height*/)

@@ -147,6 +147,26 @@ TEST_F(VibratoViewTest, TheWidthScaleGrowsWithinANoteAndStartsAfreshWithTheNext)
     }
 }
 
+TEST_F(VibratoViewTest, TheWidthDialLabelsEveryTickOnlyWhereTheLabelsStandApart)
+{
+    struct Case
+    {
+        int windowWidth;
+        double width;
+        qsizetype labelled;
+    };
+    for (const auto& [windowWidth, width, labelled] :
+         {Case{800, 40, 11}, {800, 250, 6}, {1600, 250, 11}, {400, 40, 6}}) {
+        SCOPED_TRACE(testing::Message() << windowWidth << " " << width);
+        showAt(window, {windowWidth, 600});
+        // The scale grows only within a note, so the first reading starts one.
+        dials.showReading({6, width, 0});
+        dials.showReading({6, width, 0});
+        EXPECT_EQ(dials.widthDial().labels().size() - dials.widthDial().labels().count(QString()), labelled);
+        dials.showReading({});
+    }
+}
+
 TEST_F(VibratoViewTest, TheRulerKeepsInStepWithTheTraceUnderTheControls)
 {
     const Channel& channel = openSound(join({silence(0.5), vibrato(3)}));

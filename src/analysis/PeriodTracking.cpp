@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,50 @@ constexpr int lagCount = 2 * periodSearchRadius + 1;
 /// The work is laid out as rows of consecutive samples, one for each lag, so that its loops vectorise.
 constexpr int blockSize = 128;
 using Row = std::array<float, blockSize>;
+
+/// Eight running sums side by side.
+constexpr int lanes = 8;
+using Lanes = float __attribute__((vector_size(lanes * sizeof(float))));
+using Tile = std::array<Lanes, lanes>;
+
+// Vectors pass only between the functions of this file, all inlined, so their calling convention matters not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+Lanes load(const float* from)
+{
+    Lanes values;
+    std::memcpy(&values, from, sizeof(values));
+    return values;
+}
+
+void store(Lanes values, float* to)
+{
+    std::memcpy(to, &values, sizeof(values));
+}
+
+/// Swaps the rows and the columns: element k of t[i] goes to element i of t[k].
+void transpose(Tile& t)
+{
+    Tile u;
+    // Pairs of rows interleave their elements, then pairs of those their pairs, then the halves swap places.
+    for (int i = 0; i < lanes; i += 2) {
+        u[i] = __builtin_shufflevector(t[i], t[i + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        u[i + 1] = __builtin_shufflevector(t[i], t[i + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+    for (int i = 0; i < lanes; i += 4) {
+        for (int k = 0; k < 2; ++k) {
+            t[i + 2 * k] = __builtin_shufflevector(u[i + k], u[i + k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+            t[i + 2 * k + 1] = __builtin_shufflevector(u[i + k], u[i + k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        }
+    }
+    for (int i = 0; i < lanes / 2; ++i) {
+        u[i] = __builtin_shufflevector(t[i], t[i + lanes / 2], 0, 1, 2, 3, 8, 9, 10, 11);
+        u[i + lanes / 2] = __builtin_shufflevector(t[i], t[i + lanes / 2], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+    t = u;
+}
 
 /// For a stretch of `length` samples that slides along a signal, and for nine neighbouring lags: the square
 /// difference and the energy of the pairs of samples that lie that far apart within the stretch.
@@ -77,12 +122,34 @@ void SlidingComparison::findChanges(int count)
             square(end[j - firstLag_]) + square(end[j]) - square(start_[j]) - square(start_[j + firstLag_]);
 }
 
+/// Each running sum takes its changes one by one, in order. For the first eight, a block of eight positions
+/// is turned round so that the sums take one lane each of a vector that steps through the positions.
 void SlidingComparison::accumulateChanges(int count)
 {
+    Lanes firstSums = load(sums_.data());
+    int j = 0;
+    for (; j + lanes <= count; j += lanes) {
+        Tile tile;
+        for (int i = 0; i < lanes; ++i)
+            tile[i] = load(&rows_[i][j]);
+        transpose(tile);
+        for (Lanes& changes : tile)
+            firstSums += std::exchange(changes, firstSums);
+        transpose(tile);
+        for (int i = 0; i < lanes; ++i)
+            store(tile[i], &rows_[i][j]);
+    }
+    store(firstSums, sums_.data());
+
+    // The rest: the first sums at the last few positions, and the others everywhere.
     auto sums = sums_;
-    for (int j = 0; j < count; ++j) {
-        for (size_t i = 0; i < sums.size(); ++i)
-            sums[i] += std::exchange(rows_[i][j], sums[i]);
+    for (int k = j; k < count; ++k) {
+        for (size_t i = 0; i < lanes; ++i)
+            sums[i] += std::exchange(rows_[i][k], sums[i]);
+    }
+    for (int k = 0; k < count; ++k) {
+        for (size_t i = lanes; i < sums.size(); ++i)
+            sums[i] += std::exchange(rows_[i][k], sums[i]);
     }
     sums_ = sums;
 }

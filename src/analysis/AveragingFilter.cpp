@@ -22,7 +22,12 @@ void AveragingFilter::slide(std::span<const float> input, std::span<float> outpu
         output[t] = static_cast<float>(step(input[t], history[t]));
     for (size_t t = fromHistory; t < input.size(); ++t)
         output[t] = static_cast<float>(step(input[t], input[t - window]));
+    remember(input);
+}
 
+void AveragingFilter::remember(std::span<const float> input)
+{
+    const size_t fromHistory = std::min<size_t>(size(), input.size());
     std::shift_left(history_.begin(), history_.end(), fromHistory);
     std::ranges::copy(input.last(fromHistory), history_.end() - fromHistory);
 }
@@ -51,11 +56,7 @@ GrowingAverageFilter::GrowingAverageFilter(int size)
 
 void GrowingAverageFilter::process(std::span<const float> input, std::span<float> output)
 {
-    slide(input, output, [this](double entering, double leaving) {
-        count_ = std::min(count_ + 1, size());
-        total_ += entering - leaving;
-        return total_ / count_;
-    });
+    slide(input, output, [this](double entering, double leaving) { return step(entering, leaving); });
 }
 
 void GrowingAverageFilter::clearHistory()
@@ -78,14 +79,22 @@ void FastSmoothedAveragingFilter::setWindow(int size)
 
 void FastSmoothedAveragingFilter::process(std::span<const float> input, std::span<float> output)
 {
-    slide(input, output, [this](double entering, double leaving) {
-        accumulator_.advance(entering, leaving);
-        return accumulator_.mean();
-    });
+    slide(input, output, [this](double entering, double leaving) { return step(entering, leaving); });
 }
 
 void FastSmoothedAveragingFilter::clearHistory()
 {
     AveragingFilter::clearHistory();
     accumulator_.clear();
+}
+
+void filterSideBySide(std::span<const float> input, FastSmoothedAveragingFilter& smoothing,
+                      std::span<float> smoothed, GrowingAverageFilter& average, std::span<float> averaged)
+{
+    for (size_t t = 0; t < input.size(); ++t) {
+        smoothed[t] = static_cast<float>(smoothing.step(input[t], smoothing.leaving(input, t)));
+        averaged[t] = static_cast<float>(average.step(input[t], average.leaving(input, t)));
+    }
+    smoothing.remember(input);
+    average.remember(input);
 }

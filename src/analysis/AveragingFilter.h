@@ -3,6 +3,11 @@
 #include "analysis/Filter.h"
 #include "analysis/HannAccumulator.h"
 
+#include <algorithm>
+
+class FastSmoothedAveragingFilter;
+class GrowingAverageFilter;
+
 /// A mean over the last `size` inputs. Input and output must not overlap.
 class AveragingFilter : public Filter
 {
@@ -19,6 +24,13 @@ protected:
     /// output[t] = step(entering, leaving) for each input, after which the inputs join the history.
     template <typename Step>
     void slide(std::span<const float> input, std::span<float> output, Step step);
+    /// The input that leaves the window as input[t] enters it.
+    [[nodiscard]] float leaving(std::span<const float> input, size_t t) const
+    {
+        return t < static_cast<size_t>(size()) ? history_[static_cast<int>(t)] : input[t - size()];
+    }
+    /// The inputs join the history.
+    void remember(std::span<const float> input);
 
 private:
     /// The last `size` inputs, oldest first.
@@ -48,6 +60,15 @@ public:
     void clearHistory() override;
 
 private:
+    friend void filterSideBySide(std::span<const float>, FastSmoothedAveragingFilter&, std::span<float>,
+                                 GrowingAverageFilter&, std::span<float>);
+    double step(double entering, double leaving)
+    {
+        count_ = std::min(count_ + 1, size());
+        total_ += entering - leaving;
+        return total_ / count_;
+    }
+
     int count_ = 0;
     double total_ = 0;
 };
@@ -63,5 +84,18 @@ public:
     void clearHistory() override;
 
 private:
+    friend void filterSideBySide(std::span<const float>, FastSmoothedAveragingFilter&, std::span<float>,
+                                 GrowingAverageFilter&, std::span<float>);
+    double step(double entering, double leaving)
+    {
+        accumulator_.advance(entering, leaving);
+        return accumulator_.mean();
+    }
+
     HannAccumulator accumulator_;
 };
+
+/// Runs both filters over the same input, with the results of their process(). Each waits only for its own
+/// running sums, so in one pass the two take hardly longer than the slower one alone.
+void filterSideBySide(std::span<const float> input, FastSmoothedAveragingFilter& smoothing,
+                      std::span<float> smoothed, GrowingAverageFilter& average, std::span<float> averaged);

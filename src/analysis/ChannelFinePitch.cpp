@@ -25,10 +25,9 @@ PELMORA_VECTORISED void periodsToPitches(std::span<float> values, int rate, floa
         value = pitch - semitonesPerNeper * naturalLog(value >= 1 ? value / period : 1);
 }
 
-PELMORA_VECTORISED void filterPitches(Filter& filter, std::span<const float> pitches, std::span<float> out)
+PELMORA_VECTORISED void limitPitches(std::span<float> pitches)
 {
-    filter.process(pitches, out);
-    for (float& pitch : out)
+    for (float& pitch : pitches)
         pitch = bounded(pitch, 0.0F, static_cast<float>(maxPitch));
 }
 
@@ -68,8 +67,9 @@ float Channel::computeFinePitch(std::span<const float> window, double period)
     const float drift = measured.back() - measured.front();
 
     periodsToPitches(values, parent->rate(), period);
-    filterPitches(smoothingFilter, values, detailedPitchSmoothed);
-    filterPitches(averageFilter, values, detailedPeriod);
+    filterSideBySide(values, smoothingFilter, detailedPitchSmoothed, averageFilter, detailedPeriod);
+    limitPitches(detailedPitchSmoothed);
+    limitPitches(detailedPeriod);
     return drift;
 }
 

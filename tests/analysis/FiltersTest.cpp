@@ -61,6 +61,27 @@ TEST(Filters, GiveTheSameOutputHoweverTheInputIsCut)
     }
 }
 
+TEST(Filters, SideBySideGiveWhatEachGivesAlone)
+{
+    // The windows of 50 and 30 samples are longer than some blocks and shorter than others.
+    FastSmoothedAveragingFilter smoothing(50);
+    GrowingAverageFilter average(30);
+    FastSmoothedAveragingFilter smoothingAlone(50);
+    GrowingAverageFilter averageAlone(30);
+    const Samples input = noise(1, 0.01);
+    Samples smoothed(input.size());
+    Samples averaged(input.size());
+    size_t done = 0;
+    for (const size_t count : {20, 0, 80, 341}) {
+        const auto block = std::span(input).subspan(done, count);
+        filterSideBySide(block, smoothing, std::span(smoothed).subspan(done, count), average,
+                         std::span(averaged).subspan(done, count));
+        done += count;
+    }
+    EXPECT_THAT(smoothed, Pointwise(testing::Eq(), filtered(std::move(smoothingAlone), input)));
+    EXPECT_THAT(averaged, Pointwise(testing::Eq(), filtered(std::move(averageAlone), input)));
+}
+
 TEST(Filters, FollowTheirFormulas)
 {
     EXPECT_THAT(filtered(GrowingAverageFilter(4), {4, 8, 0, 4, 4}), ElementsAre(4, 6, 4, 4, 4));

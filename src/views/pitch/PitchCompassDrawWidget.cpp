@@ -7,11 +7,15 @@
 #include <qwt_compass.h>
 #include <qwt_dial_needle.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double degreesPerSemitone = 30;
 constexpr double leastClarity = 0.9;
 constexpr int blanksToHide = 9;
+/// The compass needs this many of its widest note names across. Its own smallest size lets them run together.
+constexpr int namesAcross = 8;
 
 QwtCompassScaleDraw* makeNoteScale()
 {
@@ -64,6 +68,15 @@ PitchCompassDrawWidget::PitchCompassDrawWidget(QWidget* parent, const char* name
 {
     setObjectName(name);
     tightLayout<QVBoxLayout>(this)->addWidget(compass_);
+}
+
+QSize PitchCompassDrawWidget::minimumSizeHint() const
+{
+    int widest = 0;
+    for (int note = 0; note < semitonesPerOctave; ++note)
+        widest = std::max(widest, compass_->fontMetrics().horizontalAdvance(noteName(note)));
+    const int side = namesAcross * widest;
+    return QSize(side, side).expandedTo(compass_->minimumSizeHint());
 }
 
 void PitchCompassDrawWidget::updateCompass(double time)

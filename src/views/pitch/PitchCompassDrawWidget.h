@@ -21,6 +21,9 @@ public:
     /// so that it does not flicker, and then vanishes.
     void updateCompass(double time);
 
+    /// Room for the twelve note names to stand apart.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 private:
     void blank();
 

@@ -3,6 +3,9 @@
 #include "views/pitch/PitchCompassView.h"
 
 #include <qwt_compass.h>
+#include <qwt_round_scale_draw.h>
+
+#include <cmath>
 
 namespace {
 
@@ -46,6 +49,20 @@ TEST_F(PitchCompass, TheNinthUpdateWithoutAClearPitchHidesTheNeedle)
         widget.updateCompass(0.8);
         EXPECT_FALSE(dial.isValid());
     }
+}
+
+TEST_F(PitchCompass, TheNamesStandApartAtTheSmallestSize)
+{
+    showAt(window, window.minimumSizeHint());
+    dial.repaint();
+
+    // The names lie outside the scale's circle, so this spacing is the least they have.
+    const QwtRoundScaleDraw& scale = *dial.scaleDraw();
+    int widest = 0;
+    for (int degrees = 0; degrees < 360; degrees += 30)
+        widest =
+            std::max(widest, static_cast<int>(std::ceil(scale.label(degrees).textSize(dial.font()).width())));
+    EXPECT_GT(2 * M_PI * scale.radius() / 12, widest + 2);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ void Channel::storePeriodChoice(ChunkAnalysis& record, int index, const ChunkAna
     record.period = record.periodEstimates[index];
     record.fundamentalFreq = parent->rate() / record.period;
     record.pitch = freqToBoundedPitch(record.fundamentalFreq);
+    // Until a fit finds the centre of a vibrato, the chunk's own pitch stands for it.
+    if (record.vibratoWidth == 0)
+        record.vibratoPitch = record.pitch;
     record.pitchSum = (previousInNote ? previousInNote->pitchSum : 0) + record.pitch;
     record.pitch2Sum = (previousInNote ? previousInNote->pitch2Sum : 0) + square<double>(record.pitch);
 }

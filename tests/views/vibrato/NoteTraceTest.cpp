@@ -95,6 +95,28 @@ TEST_F(NoteTraceTest, WithoutDetailedPitchItRunsThroughTheChunks)
     EXPECT_TRUE(trace.peaks.empty() && trace.fallingBands.empty());
 }
 
+TEST_F(NoteTraceTest, TheCentreStaysOnTheNoteFromItsFirstChunkToItsLast)
+{
+    const auto sung = [](double pitch) { return vibratoTone(pitch, 0.4, 6, 1.5); };
+    for (const bool withSilence : {false, true}) {
+        SCOPED_TRACE(withSilence);
+        sound = std::make_unique<MemorySound>(settings);
+        const Channel& channel =
+            withSilence ? sound->analyse(join({sung(69), silence(0.3), sung(64)})) : sound->analyse(sung(69));
+        ASSERT_EQ(channel.notes.size(), withSilence ? 2 : 1);
+        for (int index = 0; index < channel.notes.size(); ++index) {
+            const NoteRecord& note = channel.notes.element(index);
+            // At mid-height a semitone is 100 pixels away, whatever the note.
+            for (const int chunk : {note.startChunk, (note.startChunk + note.endChunk) / 2, note.endChunk}) {
+                const NoteTrace trace = traceNote(note, sound->timeOfChunk(chunk), layout);
+                ASSERT_FALSE(trace.centreLine.empty());
+                for (const QPointF point : trace.centreLine + trace.envelope)
+                    ASSERT_NEAR(point.y(), 150, 50) << "at x " << point.x() << " of chunk " << chunk;
+            }
+        }
+    }
+}
+
 TEST_F(NoteTraceTest, SemitoneLinesSurroundTheMeanPitch)
 {
     NoteRecord& note = analyseVibrato(0.5);

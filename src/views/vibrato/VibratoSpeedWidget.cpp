@@ -101,8 +101,10 @@ void VibratoSpeedWidget::showReading(const Reading& reading)
 
 void VibratoSpeedWidget::adaptWidthScale(const Reading& reading)
 {
+    // A new note starts on the smallest scale that holds it: while paused no later reading would grow it.
     const bool sameNote = reading.noteIndex == shown_.noteIndex;
-    const int scale = sameNote ? std::max(widthScale_, scaleFitting(reading.width)) : widthScales.front();
+    const int scale =
+        sameNote ? std::max(widthScale_, scaleFitting(reading.width)) : scaleFitting(reading.width);
     if (std::exchange(widthScale_, scale) != scale)
         layOutWidthDial();
 }

@@ -23,7 +23,8 @@ public:
 
     /// Shows the active channel's vibrato, unless the needles would hardly move.
     void doUpdate();
-    /// The width dial's scale grows within a note, and starts afresh with the next.
+    /// The width dial's scale grows within a note, and starts afresh with the next, on the smallest that
+    /// holds it.
     void showReading(const Reading& reading);
 
     [[nodiscard]] const Dial& speedDial() const { return speedDial_; }

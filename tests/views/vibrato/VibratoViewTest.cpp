@@ -136,7 +136,8 @@ TEST_F(VibratoViewTest, TheWidthScaleGrowsWithinANoteAndStartsAfreshWithTheNext)
                                                       {{6, 20, 0}, 100, 0.2},
                                                       {{12.01, 301, 0}, 300, {}},
                                                       {{}, 300, {}},
-                                                      {{12, 80, 1}, 50, {}},
+                                                      {{12, 80, 1}, 100, 0.8},
+                                                      {{6, 40, 2}, 50, 0.8},
                                                       {{6, 150, 1}, 200, 0.75}}) {
         SCOPED_TRACE(reading.width);
         dials.showReading(reading);
@@ -145,6 +146,23 @@ TEST_F(VibratoViewTest, TheWidthScaleGrowsWithinANoteAndStartsAfreshWithTheNext)
         EXPECT_EQ(dials.widthDial().reading(), widthNeedle);
         EXPECT_EQ(dials.speedDial().reading().has_value(), reading.speed == 6 || reading.speed == 12);
     }
+}
+
+TEST_F(VibratoViewTest, AJumpWhilePausedIntoAWiderVibratoShowsItsWidth)
+{
+    const Channel& channel =
+        openSound(join({vibratoTone(69, 0.2, 6, 2), silence(0.3), vibratoTone(64, 0.6, 6, 2)}));
+    moveTo(1);
+    EXPECT_EQ(dials.widthScale(), 50);
+    ASSERT_TRUE(dials.widthDial().reading());
+
+    moveTo(3.3);
+    const double width = 200 * channel.currentChunkData()->vibratoWidth;
+    ASSERT_TRUE(width > 100 && width < 200) << width;
+    EXPECT_EQ(dials.widthScale(), 200);
+    EXPECT_NEAR(dials.widthDial().reading().value_or(0), width / 200, 1e-3);
+    const QRect lower(0, dials.height() / 2, dials.width(), dials.height() / 2);
+    EXPECT_FALSE(boundsOfPixels(grabPicture(dials), Qt::red, lower).isNull());
 }
 
 TEST_F(VibratoViewTest, TheWidthDialLabelsEveryTickOnlyWhereTheLabelsStandApart)
@@ -159,8 +177,6 @@ TEST_F(VibratoViewTest, TheWidthDialLabelsEveryTickOnlyWhereTheLabelsStandApart)
          {Case{800, 40, 11}, {800, 250, 6}, {1600, 250, 11}, {400, 40, 6}}) {
         SCOPED_TRACE(testing::Message() << windowWidth << " " << width);
         showAt(window, {windowWidth, 600});
-        // The scale grows only within a note, so the first reading starts one.
-        dials.showReading({6, width, 0});
         dials.showReading({6, width, 0});
         EXPECT_EQ(dials.widthDial().labels().size() - dials.widthDial().labels().count(QString()), labelled);
         dials.showReading({});

@@ -5,6 +5,9 @@
 #include "views/framework/VertexBatch.h"
 #include "views/pitch/AreaUnderCurve.h"
 
+#include <array>
+#include <cstdio>
+
 namespace {
 
 /// The units of a channel's lowest and highest level at one place on the strip; equal for a single chunk.
@@ -101,8 +104,12 @@ double AmplitudeWidget::thresholdUnit(int index)
 
 QString AmplitudeWidget::thresholdText()
 {
-    return QString::asprintf(shownMode().format, gdata->modeThreshold(gdata->amplitudeMode(), LowThreshold),
-                             gdata->modeThreshold(gdata->amplitudeMode(), HighThreshold));
+    // The C library keeps the sign of -0, which the toolkit's own formatting drops.
+    std::array<char, 128> text{};
+    std::snprintf(text.data(), text.size(), shownMode().format,
+                  gdata->modeThreshold(gdata->amplitudeMode(), LowThreshold),
+                  gdata->modeThreshold(gdata->amplitudeMode(), HighThreshold));
+    return QString::fromUtf8(text.data());
 }
 
 void AmplitudeWidget::setThreshold(double unit, int index)

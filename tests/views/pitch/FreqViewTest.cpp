@@ -311,6 +311,24 @@ TEST_F(FreqViewTest, NewTextDoesNotUpsetTheNextFrame)
     }
 }
 
+TEST_F(FreqViewTest, EveryThresholdTextKeepsTheSignOfItsNumbers)
+{
+    for (const auto& [mode, text] :
+         {std::pair(AmpRms, "RMS Amp Threshold = -85.00, -0.00"),
+          {AmpMax, "Max Amp Threshold = -30.00, -20.00"},
+          {AmpCorrelation, "Amp Corr Threshold = 0.40, 1.00"},
+          {AmpFrequencyChangeness, "Freq Changeness Threshold = 0.50, 0.02"},
+          {AmpDeltaFrequencyCentroid, "Delta Freq Centroid Threshold = 0.00, 0.10"},
+          {AmpNoteScore, "Note Score Threshold = 0.03, 0.20"},
+          {AmpNoteChangeScore, "Note Change Score Threshold = 0.12, 0.30"}}) {
+        gdata->setAmplitudeMode(mode);
+        EXPECT_EQ(AmplitudeWidget::thresholdText().toStdString(), text);
+    }
+    gdata->setModeThreshold(AmpRms, LowThreshold, -0.004);
+    gdata->setAmplitudeMode(AmpRms);
+    EXPECT_EQ(AmplitudeWidget::thresholdText().toStdString(), "RMS Amp Threshold = -0.00, -0.00");
+}
+
 TEST_F(FreqViewTest, DraggingAThresholdRescoresTheContour)
 {
     open({tone(69, 4)});

@@ -77,7 +77,9 @@ std::vector<int> ledgerLines(int position, bool bothClefs)
     const int furthest = position / 2;
     const int firstBelow = bothClefs ? -linesPerStaff - 1 : 0;
     std::vector<int> lines;
-    for (int line = furthest; line <= firstBelow; ++line)
+    // A note just above middle C hangs below the staff without one, although its half position truncates to
+    // 0.
+    for (int line = furthest; position < 0 && line <= firstBelow; ++line)
         lines.push_back(line);
     for (int line = linesPerStaff + 1; line <= furthest; ++line)
         lines.push_back(line);

@@ -97,6 +97,8 @@ TEST(Notation, LedgerLinesLeadFromTheStavesToTheNote)
              {15, false, {6, 7}},
              {-11, true, {}},
              {-14, true, {-7, -6}},
+             {1, false, {}},
+             {1, true, {}},
              {2, false, {}},
              {-1, false, {0}},
              {-2, false, {-1, 0}},

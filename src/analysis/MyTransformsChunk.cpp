@@ -31,6 +31,17 @@ void trackNoiseFloor(Channel& channel, int chunk, double level)
     channel.rmsCeiling = raised(channel.rmsCeiling);
 }
 
+/// The level from which the harmonics' amplitudes count. A sound without a quiet stretch gives an automatic
+/// noise floor at or above its own loudest chunk, which says nothing of the noise; the initial floor stands
+/// in for it.
+double harmonicFloor(const AnalysisSettings& settings)
+{
+    const double low = settings.modeThreshold(AmpRms, LowThreshold);
+    return low < settings.modeThreshold(AmpRms, HighThreshold)
+               ? low
+               : amplitudeModes[AmpRms].initialThresholds[LowThreshold];
+}
+
 void measureCentroid(const Channel& channel, ChunkAnalysis& record, const ChunkAnalysis* previous)
 {
     record._freqCentroid = indexWeightedSum(channel.fftMagnitudeLog);
@@ -128,7 +139,7 @@ void MyTransforms::analysePeriod(int chunk, Channel& channel, std::span<const fl
 
     if (settings.doingHarmonicAnalysis && record.chosenCorrelationIndex >= 0) {
         analyseHarmonics(window, record, record.periodEstimates[record.chosenCorrelationIndex],
-                         settings.modeThreshold(AmpRms, LowThreshold));
+                         harmonicFloor(settings));
     }
 }
 

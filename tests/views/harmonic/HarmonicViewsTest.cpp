@@ -65,6 +65,29 @@ TEST_F(HarmonicViews, BlocksStandOnTheMiddleLineAsWideAsTheirHarmonics)
     EXPECT_EQ(countPixels(picture, Qt::white, {150, 0, 1, 200}, 0), 200);
 }
 
+TEST_F(HarmonicViews, ASteadyToneFillsTheBlocksWhetherOrNotTheSoundHasAQuietStretch)
+{
+    HBlockView window(ViewHBlock);
+    DrawWidget& canvas = show(window);
+    const Voice loud{.partials = {0.88, 0.07, 0.04}};
+    const Voice soft{.partials = {0.088, 0.007, 0.004}};
+    for (const auto& [name, samples] : {std::pair("loud", tone(69, 3, loud)),
+                                        {"soft", tone(69, 3, soft)},
+                                        {"after a silence", join({silence(1), tone(69, 3, loud)})}}) {
+        SCOPED_TRACE(name);
+        const Channel& channel = openSound(samples);
+        moveTo(channel.parent->timeOfChunk(channel.parent->totalChunks()) - 1.5);
+        const std::vector<float> amplitudes = channel.currentChunkData()->harmonicAmplitudes;
+        ASSERT_EQ(amplitudes.size(), 40);
+        const QImage picture = grabPicture(canvas);
+        for (const int i : {0, 1, 2}) {
+            EXPECT_GT(amplitudes[i], 0.2) << i;
+            EXPECT_NEAR(countInk(picture, {0, 197 - 5 * i, 300, 1}), 300 * amplitudes[i], 3) << i;
+        }
+        gdata->closeActiveFile();
+    }
+}
+
 TEST_F(HarmonicViews, StackRisesToTheLevelsAndCentresTheCurrentChunk)
 {
     HStackView window(ViewHStack);

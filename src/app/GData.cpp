@@ -69,6 +69,8 @@ SoundFile* GData::addFile(std::unique_ptr<SoundFile> sound)
 
 std::unique_ptr<SoundFile> GData::removeFile(SoundFile* sound)
 {
+    if (sound == runSound_)
+        runSound_ = nullptr;
     for (const auto& channel : sound->fileChannels()) {
         // An active channel hands over to the one that takes its place; otherwise the first becomes active.
         const auto place = std::ranges::find(channels_, channel.get()) - channels_.begin();

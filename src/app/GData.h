@@ -137,6 +137,9 @@ public:
     /// The answer to FastUpdateEvent and SlowUpdateEvent: moves the View to the running sound's chunk,
     /// recomputes the time range and lets the audio thread post the next one.
     void followSound();
+    /// The answer to SoundStoppedEvent: moves the View to the chunk where the run left its sound, which the
+    /// last update event may not have reached.
+    void followEndedRun();
     /// The answer to SoundStoppedEvent: tells the user if the disk or the device cut a recording short.
     void reportInterruptedRecording();
 
@@ -269,6 +272,8 @@ private:
     unsigned nextColor_ = 0;
     bool analysing_ = false;
     bool lastRunRecorded_ = false;
+    /// The sound that the last run moved, until the View has caught up with it or the sound is closed.
+    SoundFile* runSound_ = nullptr;
     double leftTime_ = 0;
     double rightTime_ = 5;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,7 @@ bool GData::playSound(SoundFile* sound)
     }
     control_.soundMode = ModePlayback;
     lastRunRecorded_ = false;
+    runSound_ = sound;
     audioThread_.launch(sound, nullptr);
     return true;
 }
@@ -89,6 +91,7 @@ bool GData::openPlayRecord(SoundFile* toRecord, SoundFile* toPlay)
     }
     control_.soundMode = toPlay ? ModeDuplex : ModeCapture;
     lastRunRecorded_ = true;
+    runSound_ = toRecord;
     audioThread_.launch(toPlay, toRecord);
     return true;
 }
@@ -119,6 +122,16 @@ void GData::followSound()
         view_->setCurrentTime(sound->timeOfChunk(sound->currentChunk()));
     updateViewLeftRightTimes();
     control_.needUpdate = false;
+}
+
+void GData::followEndedRun()
+{
+    // A run launched since then is followed by its own update events.
+    if (isSoundRunning())
+        return;
+    if (const SoundFile* sound = std::exchange(runSound_, nullptr))
+        view_->setCurrentTime(sound->timeOfChunk(sound->currentChunk()));
+    updateViewLeftRightTimes();
 }
 
 void GData::reportInterruptedRecording()

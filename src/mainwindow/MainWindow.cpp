@@ -74,6 +74,7 @@ bool MainWindow::event(QEvent* event)
         showSoundRunning(true);
     } else if (type == SoundStoppedEvent) {
         showSoundRunning(false);
+        gdata->followEndedRun();
         // A closed window is about to delete itself, and would take the message box with it.
         if (isVisible())
             gdata->reportInterruptedRecording();

@@ -14,7 +14,12 @@ namespace {
 constexpr int canonicalHeaderLength = 44;
 /// The RIFF size field leaves out the first eight bytes.
 constexpr int emptyRiffSize = canonicalHeaderLength - 8;
+constexpr int riffSizeOffset = 4;
+constexpr int dataLengthOffset = 40;
 constexpr int basicFormatLength = 16;
+constexpr int chunkHeaderLength = 8;
+/// How often, in sound, the sizes on disk catch up with what has been written.
+constexpr int sizeUpdatesPerSecond = 4;
 constexpr int pcmFormatTag = 1;
 constexpr std::size_t fileBufferSize = 1 << 16;
 
@@ -32,6 +37,25 @@ std::string readTag(std::FILE* file)
     std::array<char, 4> tag{};
     const bool complete = std::fread(tag.data(), tag.size(), 1, file) == 1;
     return {tag.data(), complete ? tag.size() : 0};
+}
+
+bool writeLe32At(std::FILE* file, std::int64_t offset, std::int64_t value)
+{
+    std::array<unsigned char, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    return pwrite(fileno(file), bytes.data(), bytes.size(), offset) == static_cast<ssize_t>(bytes.size());
+}
+
+/// Whether a chunk begins at `offset` and fits in the file: some writers leave chunks outside the container.
+bool chunkBeginsAt(std::FILE* file, std::int64_t offset, std::int64_t fileSize)
+{
+    if (fileSize - offset < chunkHeaderLength || fseeko(file, offset, SEEK_SET) != 0)
+        return false;
+    const std::string id = readTag(file);
+    const auto length = static_cast<std::uint32_t>(read_le32(file));
+    return std::ranges::all_of(id, [](char c) { return c >= ' ' && c <= '~'; })
+           && length <= fileSize - offset - chunkHeaderLength;
 }
 
 /// A chunk of odd length is followed by a pad byte.
@@ -117,6 +141,7 @@ bool WaveStream::open_for_writing(const std::string& filename, const PcmFormat& 
     headerLength_ = canonicalHeaderLength;
     setTotalFrames(0);
     setOffset(0);
+    lengthOnDisk_ = 0;
     emit_header();
     if (flush())
         return true;
@@ -194,6 +219,8 @@ int WaveStream::write_raw_bytes(std::span<const std::byte> buffer)
         setError(count == room ? SoundError::SizeLimit : SoundError::DiskFull);
     setOffset(offset_ + static_cast<std::int64_t>(count));
     setTotalFrames(pos());
+    if (offset_ - lengthOnDisk_ >= static_cast<std::int64_t>(format().bytesIn(freq() / sizeUpdatesPerSecond)))
+        updateSizesOnDisk();
     return static_cast<int>(count);
 }
 
@@ -215,6 +242,19 @@ void WaveStream::setOffset(std::int64_t offset)
 {
     offset_ = offset;
     setPos(static_cast<int>(offset / format().frameSize()));
+}
+
+void WaveStream::updateSizesOnDisk()
+{
+    // The sizes claim only what the operating system has, so that no reader looks for samples that never
+    // came.
+    if (!flush())
+        return;
+    const auto dataLength = static_cast<std::int64_t>(format().bytesIn(totalFrames()));
+    if (!writeLe32At(file_.get(), riffSizeOffset, emptyRiffSize + dataLength)
+        || !writeLe32At(file_.get(), dataLengthOffset, dataLength))
+        setError(SoundError::DiskFull);
+    lengthOnDisk_ = dataLength;
 }
 
 void WaveStream::finishWriting()
@@ -243,10 +283,16 @@ bool WaveStream::parse_header()
     setOpened(StreamRead, *format);
     headerLength_ = ftello(file_.get());
     const std::int64_t present = std::max<std::int64_t>(fileSize - headerLength_, 0);
-    const bool neverClosed = *riffSize == emptyRiffSize && *claimed == 0;
-    const std::int64_t length = neverClosed ? present : std::min<std::int64_t>(*claimed, present);
+    // The header of a file whose writer was cut short describes a container that ends with the data chunk,
+    // while the samples written after the header's last update go on beyond it.
+    const std::int64_t containerEnd =
+        chunkHeaderLength + static_cast<std::int64_t>(static_cast<std::uint32_t>(*riffSize));
+    const bool cutShort = containerEnd == headerLength_ + *claimed && fileSize > containerEnd
+                          && !chunkBeginsAt(file_.get(), containerEnd, fileSize);
+    const std::int64_t length = cutShort ? present : std::min<std::int64_t>(*claimed, present);
     setTotalFrames(static_cast<int>(std::min(length / format->frameSize(), maxFileSize)));
     setOffset(0);
+    fseeko(file_.get(), headerLength_, SEEK_SET);
     return true;
 }
 

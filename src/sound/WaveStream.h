@@ -9,8 +9,9 @@
 
 /// A RIFF/WAVE file of integer PCM samples.
 ///
-/// The header of a new file claims no samples until the file is closed. The reader takes such a file to run
-/// to its end, so a recording outlives a crash.
+/// While a file is written, its header keeps up with the samples to within a quarter of a second of sound, so
+/// a recording cut short by a crash still reads as all but its last moments in any program. This reader also
+/// takes in those last moments: the samples that go on beyond the end of the container.
 class WaveStream final : public SoundFileStream
 {
 public:
@@ -54,6 +55,8 @@ private:
     [[nodiscard]] std::int64_t sizeOnDisk() const;
     void setOffset(std::int64_t offset);
     void finishWriting();
+    /// Makes the sizes on disk claim what has been written, without moving the stream.
+    void updateSizesOnDisk();
 
     [[nodiscard]] bool parse_header();
     void emit_header();
@@ -62,6 +65,8 @@ private:
     std::int64_t headerLength_ = 0;
     /// The position in bytes from the first sample.
     std::int64_t offset_ = 0;
+    /// The data length that the header on disk claims, while writing.
+    std::int64_t lengthOnDisk_ = 0;
     /// Outlives the file that uses it.
     std::vector<char> fileBuffer_;
     std::unique_ptr<std::FILE, FileCloser> file_;

@@ -1,13 +1,18 @@
 #include "e2e/Desktop.h"
 #include "support/SoundServer.h"
+#include "support/Waiting.h"
 #include "views/framework/ViewTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +34,34 @@ bool contains(const Pcm& whole, const Pcm& excerpt)
     const Pcm samples = withoutZeros(whole);
     const Pcm wanted = withoutZeros(excerpt);
     return std::search(samples.begin(), samples.end(), wanted.begin(), wanted.end()) != samples.end();
+}
+
+/// The state letter and the parent's number of a process, which follow its name in brackets that may hold
+/// anything. Empty once the process has gone.
+QList<QByteArray> processStatus(const QString& process)
+{
+    const QByteArray status = readFile("/proc/" + process + "/stat");
+    return status.mid(status.lastIndexOf(')') + 2).split(' ').mid(0, 2);
+}
+
+/// Kills the program, which this test has started, as a crash would end it, and waits until it is dead.
+void killProgram()
+{
+    const QString program = QFileInfo(PELMORA_PROGRAM).canonicalFilePath();
+    for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+        if (processStatus(process).value(1).toInt() == getpid()
+            && QFileInfo("/proc/" + process + "/exe").canonicalFilePath() == program) {
+            ::kill(process.toInt(), SIGKILL);
+            const auto isDead = [&] {
+                const QByteArray state = processStatus(process).value(0);
+                return state.isEmpty() || state == "Z";
+            };
+            if (!waitUntil(isDead))
+                throw std::runtime_error("The program outlives SIGKILL");
+            return;
+        }
+    }
+    throw std::runtime_error("The program is not running");
 }
 
 /// The keys that choose a view from the Create menu, whose last three items are the submenus.
@@ -156,6 +189,32 @@ TEST_F(ProgramTest, AWholeVisitFromTheFirstStartToTheNext)
     quit();
     EXPECT_TRUE(savedViews() == views);
     EXPECT_EQ(files().join(' ').toStdString(), "again.txt pitch.txt song.wav stderr.txt stdout.txt take.wav");
+}
+
+TEST_F(ProgramTest, ATakeCutShortByAKillReadsAsAllButItsLastMomentsInAnotherProgram)
+{
+    SoundServer server(rate);
+    server.feed(toPcm({tone(sungPitch, 120)}));
+    startForTheFirstTime();
+    waitForWindow("Pelmora");
+    press({"Return"});
+    waitForWindow("Pelmora - Untitled01.wav[*]");
+    const QString path = pathOf("Untitled01.wav");
+    // Mono, two bytes a sample.
+    waitFor("three seconds of sound", [&] { return readFile(path).size() > 44 + 3 * 2 * rate; });
+    killProgram();
+
+    const QByteArray take = readFile(path);
+    const QByteArray recorded = take.mid(44);
+    const auto bytesPerSecond = qFromLittleEndian<std::uint32_t>(take.constData() + 28);
+    // Another program reads as far as the header claims.
+    ChildProcess sox;
+    sox.start("sox", {path, "-t", "raw", "-"});
+    ASSERT_TRUE(sox.waitForFinished());
+    ASSERT_EQ(sox.exitCode(), 0) << sox.readAllStandardError().toStdString();
+    const QByteArray read = sox.readAllStandardOutput();
+    EXPECT_GE(read.size() + bytesPerSecond, recorded.size()) << read.size() << " of " << recorded.size();
+    EXPECT_TRUE(recorded.startsWith(read));
 }
 
 TEST_F(ProgramTest, GreetsOnlyOnceAndOpensItsArgumentsInOrder)

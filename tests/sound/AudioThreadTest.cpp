@@ -2,6 +2,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 
 using testing::ElementsAre;
 using Ending = ScriptedSoundSystem::Ending;
@@ -186,21 +187,25 @@ TEST_F(AudioThreadTest, AFullFileEndsTheRunAndStaysValid)
 
 TEST_F(AudioThreadTest, ARecordingOutlivesItsProcess)
 {
-    const Pcm samples = uniquePcm(10 * stepSize);
+    constexpr int chunks = 50;
+    const Pcm samples = uniquePcm(chunks * stepSize);
     script.input = toBytes(samples);
     script.inputEnding = Ending::Stall;
     const auto recordAndDie = [&] {
         createRecording(mono);
         launch(script, nullptr, recording.get());
-        if (recordingReaches(10 * stepSize))
+        if (recordingReaches(chunks * stepSize))
             std::raise(SIGKILL);
     };
     EXPECT_EXIT(recordAndDie(), testing::KilledBySignal(SIGKILL), "");
 
+    // Any reader finds all but the last moments; this one finds the rest as well.
+    const QByteArray file = readFile(recordingPath);
+    EXPECT_EQ(pcmFromBytes(file.mid(44)), samples);
+    EXPECT_GT(qFromLittleEndian<std::uint32_t>(file.constData() + 40) / 2, samples.size() - mono.freq / 4);
     SoundFile rescued(settings, options);
     ASSERT_TRUE(rescued.openExisting(encoded(recordingPath)) && rescued.analyseWholeFile());
-    EXPECT_EQ(rescued.totalChunks(), 10);
-    EXPECT_EQ(pcmFromBytes(readFile(recordingPath).mid(44)), samples);
+    EXPECT_EQ(rescued.totalChunks(), chunks);
 }
 
 } // namespace

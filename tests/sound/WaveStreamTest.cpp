@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <numeric>
 
@@ -20,6 +21,11 @@ QByteArray patched(QByteArray bytes, int offset, std::uint32_t value, int size)
 QByteArray chunk(const char* id, const QByteArray& contents)
 {
     return id + littleEndian(contents.size(), 4) + contents + QByteArray(contents.size() % 2, 0);
+}
+
+std::uint32_t le32At(const QByteArray& bytes, int offset)
+{
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
 }
 
 TEST_F(WaveStreamTest, EverySampleSurvivesTheTripThroughFloats)
@@ -90,6 +96,8 @@ TEST_F(WaveStreamTest, FindsTheSamplesAndNothingElse)
         {"chunk after", plain + chunk("LIST", {26, 'x'}), 44, 100},
         {"empty, with a chunk after", patched(Wave{}.bytes(), 4, 70, 4) + chunk("LIST", {26, 'x'}), 44, 0},
         {"never closed", Wave{}.bytes() + toBytes(samples) + "x", 44, 100},
+        {"written on after its sizes",
+         Wave{.data = toBytes(slice(samples, 0, 60))}.bytes() + toBytes(slice(samples, 60, 100)), 44, 100},
         {"cut short", plain.chopped(21), 44, 89},
         {"largest length", patched(plain, 40, 0xffffffff, 4), 44, 100}};
 
@@ -108,6 +116,32 @@ TEST_F(WaveStreamTest, FindsTheSamplesAndNothingElse)
         read.resize(stream.read_sample_frames(reinterpret_cast<std::byte*>(read.data()), 200));
         EXPECT_EQ(read, slice(samples, 0, c.frames));
     }
+}
+
+TEST_F(WaveStreamTest, WhileWritingTheSizesOnDiskTrailTheSamplesByLessThanAQuarterSecond)
+{
+    constexpr int block = 1000;
+    constexpr int frames = 90 * block;
+    const Pcm samples = uniquePcm(2 * frames);
+    WaveStream stream;
+    ASSERT_TRUE(stream.open_for_writing(encoded(recordingPath), stereo));
+    for (int written = block; written <= frames; written += block) {
+        stream.write_sample_frames(reinterpret_cast<const std::byte*>(&samples[2 * (written - block)]),
+                                   block);
+        ASSERT_TRUE(stream.flush());
+        const QByteArray file = readFile(recordingPath);
+        const std::uint32_t dataLength = le32At(file, 40);
+        ASSERT_EQ(le32At(file, 4), 36 + dataLength);
+        const auto claimed = static_cast<int>(dataLength / 4);
+        ASSERT_LE(claimed, written);
+        ASSERT_GT(claimed, written - 44100 / 4) << written;
+
+        WaveStream reader;
+        ASSERT_TRUE(reader.open_for_reading(encoded(recordingPath)));
+        ASSERT_EQ(reader.totalFrames(), written);
+    }
+    stream.close_stream();
+    EXPECT_TRUE(readFile(recordingPath) == (Wave{.channels = 2, .data = toBytes(samples)}.bytes()));
 }
 
 TEST_F(WaveStreamTest, DamagedFilesAreRefusedWithTheirMessageAndLeaveNothingBehind)

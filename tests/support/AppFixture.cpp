@@ -84,6 +84,12 @@ AppFixture::~AppFixture()
 {
     // Windows that delete themselves on closing still need GData to do it.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Asking the GLib loop whether events are pending, as the main window does when it goes, leaves the event
+    // sources that it found ready in the thread's context until its next pass. The display connection's
+    // source keeps its functions in its event dispatcher, which goes with the application, so the next test's
+    // application would make that pass through freed memory. One pass now lets go of them while they are
+    // whole.
+    QApplication::processEvents();
     data_.reset();
     receiver_.reset();
     application_.reset();

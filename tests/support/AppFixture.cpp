@@ -28,9 +28,10 @@ protected:
     {
         if (event->type() == FastUpdateEvent || event->type() == SlowUpdateEvent)
             gdata->followSound();
-        else if (event->type() == SoundStoppedEvent)
+        else if (event->type() == SoundStoppedEvent) {
+            gdata->followEndedRun();
             gdata->reportInterruptedRecording();
-        else if (event->type() == SettingsChangedEvent)
+        } else if (event->type() == SettingsChangedEvent)
             gdata->updateQuickRefSettings();
     }
 };

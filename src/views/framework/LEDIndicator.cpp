@@ -9,7 +9,9 @@ LEDIndicator::LEDIndicator(const QString& name, QColor onColor, QColor offColor,
 {
     setObjectName(name);
     setMinimumSize(15, 25);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The lamp fills every pixel of itself, yet it must not say so with WA_OpaquePaintEvent: after a layout
+    // has moved an opaque widget, Qt may paint it alone, without the windows that lie over it, and a lamp of
+    // a covered view would show through the view in front.
 }
 
 void LEDIndicator::setActive(bool active)
